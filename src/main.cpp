@@ -1,0 +1,90 @@
+// loterie: a lottery of three numbers out of twelve, played against the
+// computer on a text console. The player picks three different numbers from
+// the board of 1 to 12, the computer draws three of its own, and the game
+// tells how many of them the two picks share.
+//
+// Departures from the game as first written for the Windows console:
+// - At end of input the program leaves the shell a fresh line and ends with
+//   status 0 instead of asking forever.
+// - Outside Windows the screen is cleared with the terminal's own escape
+//   sequence, and only when standard output is a terminal.
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string_view>
+
+#include "konzole.h"
+#include "losovani.h"
+
+// Rows of the board; the board has three columns and holds 1 to 3 * MAX.
+const int MAX = 4;
+
+int main()
+{
+    int PoleCisel[MAX][3];
+    int GenCis[3];
+    int UCis[3] = {-1, -1, -1};
+    int cislo = 0;
+    int pocet = 0;
+    char volba = 0;
+    const bool terminal = JeTerminal();
+
+    // Seeded once: every game continues the same sequence.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    InitPole(PoleCisel, MAX);
+
+    do {
+        // The computer draws first, so its pick cannot depend on the player's.
+        generuj(GenCis, MAX);
+        VypisPole(PoleCisel, MAX);
+
+        // Three new numbers from 1 to 12; anything else asks again, silently.
+        for (int i = 0; i < 3;) {
+            std::cout << "Vyberte " << i + 1 << ". cislo: " << std::flush;
+            std::cin >> cislo;
+            const bool chyba = SmazVstup();
+            if (!std::cin) {
+                std::cout << std::endl;
+                return 0;
+            }
+            if (chyba || cislo > 12 || cislo <= 0)
+                continue;
+            if (cislo == UCis[0] || cislo == UCis[1] || cislo == UCis[2])
+                continue;
+            UCis[i++] = cislo;
+        }
+
+        // Both picks hold different numbers, so this counts the common ones.
+        pocet = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (UCis[i] == GenCis[j])
+                    ++pocet;
+
+        std::cout << "\nPocet uhodnutych cisel: " << pocet << std::endl;
+        std::cout << "Vami vybrana cisla: ";
+        VypisPole(UCis, MAX);
+        std::cout << std::endl;
+        std::cout << "Cisla vybrana pocitacem: ";
+        VypisPole(GenCis, MAX);
+        std::cout << "\n\n";
+
+        // Only the first non-blank character of the answer counts, and only
+        // these four letters are answers (a NUL byte is not).
+        do {
+            std::cout << "Chcete hrat znovu (A/N)? " << std::flush;
+            std::cin >> volba;
+            SmazVstup();
+            if (!std::cin) {
+                std::cout << std::endl;
+                return 0;
+            }
+        } while (std::string_view("aAnN").find(volba) == std::string_view::npos);
+
+        SmazObrazovku(terminal);
+        UCis[0] = UCis[1] = UCis[2] = -1;
+    } while (volba != 'n' && volba != 'N');
+
+    return 0;
+}
