@@ -1,0 +1,138 @@
+// The whole game, run as a separate process with scripted standard input.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "pribeh.h"
+#include "proces.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+struct Hra {
+    const char* nazev;
+    std::string vstup;
+    const char* pribeh;
+};
+
+void PrintTo(const Hra& hra, std::ostream* os) { *os << hra.nazev; }
+
+class HraTest : public ::testing::TestWithParam<Hra> {};
+
+TEST_P(HraTest, TellsTheExpectedStory)
+{
+    const Hra& hra = GetParam();
+    const Beh beh = Spust(hra.vstup);
+    ASSERT_FALSE(beh.vyprselo) << "still running; it had shown:\n" << beh.vystup;
+    EXPECT_EQ(Pribeh(beh.vystup), hra.pribeh);
+    EXPECT_EQ(beh.status, 0);
+    EXPECT_EQ(beh.chyby, "");
+}
+
+// The prompt for a position is printed again for every rejected entry.
+INSTANTIATE_TEST_SUITE_P(
+    Entries, HraTest,
+    ::testing::Values(
+        Hra{"plain_game", "5\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
+        Hra{"bounds_1_and_12_accepted", "0\n13\n-5\n12\n1\n5\nN\n", "B 1 1 1 1 2 3 R12,1,5 Q"},
+        Hra{"number_already_chosen", "4\n4\n4\n6\n6\n4\n9\nn\n", "B 1 2 2 2 3 3 3 R4,6,9 Q"},
+        Hra{"empty_and_blank_lines_wait", "\n\n5\n \t \n\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
+        Hra{"text_instead_of_a_number", "abc\n5\nx7\n-\n7\n12\nn\n", "B 1 1 2 2 2 3 R5,7,12 Q"},
+        Hra{"number_too_large_for_int", "99999999999\n-99999999999\n3\n2\n1\nn\n",
+            "B 1 1 1 2 3 R3,2,1 Q"},
+        Hra{"several_numbers_on_one_line", "1 2 3\n4 5\n6\nn\n", "B 1 2 3 R1,4,6 Q"},
+        Hra{"leading_number_taken", "7abc\n3.5\n+9\nn\n", "B 1 2 3 R7,3,9 Q"},
+        Hra{"blanks_before_number", "   8\n\t10\n 11 \nn\n", "B 1 2 3 R8,10,11 Q"},
+        Hra{"crlf_lines", "1\r\n2\r\n3\r\nn\r\n", "B 1 2 3 R1,2,3 Q"}),
+    [](const auto& info) { return std::string(info.param.nazev); });
+
+// The question is asked until the first non-blank character is a, A, n or N.
+INSTANTIATE_TEST_SUITE_P(
+    Replay, HraTest,
+    ::testing::Values(
+        Hra{"other_answers_ask_again", "1\n2\n3\ny\nx\n1\n\n  \nj\nn\n", "B 1 2 3 R1,2,3 Q Q Q Q Q"},
+        Hra{"nul_byte_is_no_answer", "1\n2\n3\n\0\nn\n"s, "B 1 2 3 R1,2,3 Q Q"},
+        Hra{"a_plays_again_with_all_numbers_free", "1\n2\n3\na\n1\n2\n3\nn\n",
+            "B 1 2 3 R1,2,3 Q B 1 2 3 R1,2,3 Q"},
+        Hra{"first_letter_counts", "1\n2\n3\nano\n4\n5\n6\n  Ano\n7\n8\n9\nNe\n",
+            "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q"},
+        Hra{"answer_line_rest_discarded", "1\n2\n3\nA 5\n4\n5\n6\nn\n",
+            "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q"},
+        Hra{"input_after_n_is_left_unread", "1\n2\n3\nn\n4\n5\n6\n", "B 1 2 3 R1,2,3 Q"}),
+    [](const auto& info) { return std::string(info.param.nazev); });
+
+// Once input ends no entry can arrive: a line feed, status 0, no clearing.
+INSTANTIATE_TEST_SUITE_P(
+    EndOfInput, HraTest,
+    ::testing::Values(
+        Hra{"at_first_prompt", "", "B 1 LF"},
+        Hra{"after_blank_lines", "\n\n  \n", "B 1 LF"},
+        Hra{"at_second_prompt", "5\n", "B 1 2 LF"},
+        Hra{"after_rejected_entry", "5\n5\n0\n", "B 1 2 2 2 LF"},
+        Hra{"inside_text_that_is_no_number", "1\n2\nabc", "B 1 2 3 3 LF"},
+        Hra{"last_number_without_line_feed", "1\n2\n3", "B 1 2 3 R1,2,3 Q LF"},
+        Hra{"last_number_then_text", "1\n2\n3xyz", "B 1 2 3 R1,2,3 Q LF"},
+        Hra{"at_replay_question", "1\n2\n3\n", "B 1 2 3 R1,2,3 Q LF"},
+        Hra{"after_invalid_answer", "1\n2\n3\nx\n\n", "B 1 2 3 R1,2,3 Q Q LF"},
+        Hra{"n_without_line_feed", "1\n2\n3\nn", "B 1 2 3 R1,2,3 Q"},
+        Hra{"in_second_game", "1\n2\n3\na\n4\n", "B 1 2 3 R1,2,3 Q B 1 2 LF"}),
+    [](const auto& info) { return std::string(info.param.nazev); });
+
+TEST(Hra, IgnoresArguments)
+{
+    const Beh beh = Spust("5\n7\n12\nn\n", std::chrono::seconds(30), {"--help", "-x", "42"});
+    EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R5,7,12 Q");
+    EXPECT_EQ(beh.status, 0);
+    EXPECT_EQ(beh.chyby, "");
+}
+
+// Every game draws afresh; the reports themselves are checked by Pribeh.
+TEST(Hra, DrawsAFreshPickEveryGame)
+{
+    std::string vstup;
+    const int her = 40;
+    for (int i = 0; i < her; ++i)
+        vstup += "1\n2\n3\n" + std::string(i + 1 < her ? "a\n" : "n\n");
+    std::vector<Zprava> zpravy;
+    const Beh beh = Spust(vstup);
+    Pribeh(beh.vystup, &zpravy);
+    ASSERT_EQ(zpravy.size(), static_cast<std::size_t>(her)) << beh.vystup.substr(0, 400);
+
+    // Forty equal draws in a row would come by chance once in 220^39 runs.
+    const bool vsechnyStejne = std::all_of(zpravy.begin(), zpravy.end(), [&](const Zprava& z) {
+        return z.pocitac == zpravy.front().pocitac;
+    });
+    EXPECT_FALSE(vsechnyStejne);
+}
+
+// Runs within one second of the clock share the seed and so the draws; runs
+// at another time draw otherwise.
+TEST(Hra, SeedsFromTheClock)
+{
+    if (std::system("command -v faketime >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "faketime is not installed";
+
+    std::string vstup;
+    for (int i = 0; i < 5; ++i)
+        vstup += "1\n2\n3\na\n";
+    vstup += "1\n2\n3\nn\n";
+    auto losy = [&vstup](const char* cas) {
+        std::vector<Zprava> zpravy;
+        Pribeh(Spust(vstup, std::chrono::seconds(30), {}, {"faketime", cas}).vystup, &zpravy);
+        std::vector<std::array<int, 3>> vysledek;
+        for (const Zprava& z : zpravy)
+            vysledek.push_back(z.pocitac);
+        return vysledek;
+    };
+    const auto prvni = losy("2026-12-15 12:00:00");
+    ASSERT_EQ(prvni.size(), 6U);
+    EXPECT_EQ(losy("2026-12-15 12:00:00"), prvni);
+    EXPECT_NE(losy("2026-12-15 12:00:01"), prvni);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The computer's draw.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "losovani.h"
+
+namespace {
+
+std::array<int, 3> Losuj(unsigned seed)
+{
+    std::srand(seed);
+    std::array<int, 3> pole{};
+    generuj(pole.data(), 4);
+    return pole;
+}
+
+TEST(Generuj, ThreeDifferentNumbersFrom1To12ForManySeeds)
+{
+    std::array<int, 13> kolikrat{};
+    for (unsigned seed = 0; seed < 2000; ++seed) {
+        const std::array<int, 3> pole = Losuj(seed);
+        for (int c : pole) {
+            ASSERT_GE(c, 1) << "seed " << seed;
+            ASSERT_LE(c, 12) << "seed " << seed;  // 13 would be a slot left empty
+            ++kolikrat[static_cast<std::size_t>(c)];
+        }
+        ASSERT_NE(pole[0], pole[1]) << "seed " << seed;
+        ASSERT_NE(pole[0], pole[2]) << "seed " << seed;
+        ASSERT_NE(pole[1], pole[2]) << "seed " << seed;
+    }
+    // Every number can come up, the two ends of the range included.
+    for (int c = 1; c <= 12; ++c)
+        EXPECT_GT(kolikrat[static_cast<std::size_t>(c)], 0) << c;
+}
+
+TEST(Generuj, SameSeedSamePicks)
+{
+    std::srand(42);
+    std::array<int, 3> prvni{}, druhy{};
+    generuj(prvni.data(), 4);
+    generuj(druhy.data(), 4);
+
+    std::srand(42);
+    std::array<int, 3> znovu{};
+    generuj(znovu.data(), 4);
+    EXPECT_EQ(znovu, prvni);
+    generuj(znovu.data(), 4);
+    EXPECT_EQ(znovu, druhy);
+}
+
+TEST(Generuj, SmallestRangeTakesAllThreeNumbers)
+{
+    for (unsigned seed = 0; seed < 50; ++seed) {
+        std::srand(seed);
+        std::array<int, 3> pole{};
+        generuj(pole.data(), 1);
+        std::array<bool, 4> videno{};
+        for (int c : pole) {
+            ASSERT_GE(c, 1);
+            ASSERT_LE(c, 3);
+            videno[static_cast<std::size_t>(c)] = true;
+        }
+        EXPECT_TRUE(videno[1] && videno[2] && videno[3]) << "seed " << seed;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "pribeh.h"
+
+#include <algorithm>
+#include <regex>
+
+const char* const DESKA =
+    " 1    2    3   \n\n"
+    " 4    5    6   \n\n"
+    " 7    8    9   \n\n"
+    "10   11   12   \n\n"
+    "\n";
+
+namespace {
+
+bool JeVyber(const std::array<int, 3>& cisla)
+{
+    for (int c : cisla)
+        if (c < 1 || c > 12)
+            return false;
+    return cisla[0] != cisla[1] && cisla[0] != cisla[2] && cisla[1] != cisla[2];
+}
+
+}  // namespace
+
+std::string Pribeh(const std::string& vystup, std::vector<Zprava>* zpravy)
+{
+    static const std::regex zprava(
+        "\nPocet uhodnutych cisel: (\\d+)\n"
+        "Vami vybrana cisla: (\\d+) (\\d+) (\\d+) \n"
+        "Cisla vybrana pocitacem: (\\d+) (\\d+) (\\d+) \n\n");
+    static const std::regex vyzva("Vyberte ([123])\\. cislo: ");
+    const std::string deska = DESKA;
+    const std::string otazka = "Chcete hrat znovu (A/N)? ";
+    const std::string smazani = "\033[H\033[2J\033[3J";
+
+    std::string pribeh;
+    auto pridej = [&pribeh](const std::string& slovo) {
+        if (!pribeh.empty())
+            pribeh += ' ';
+        pribeh += slovo;
+    };
+    auto zacina = [&vystup](std::size_t kde, const std::string& text) {
+        return vystup.compare(kde, text.size(), text) == 0;
+    };
+
+    std::size_t kde = 0;
+    while (kde < vystup.size()) {
+        std::smatch m;
+        const auto zbytek = vystup.begin() + static_cast<std::ptrdiff_t>(kde);
+        const auto flags = std::regex_constants::match_continuous;
+        if (zacina(kde, deska)) {
+            pridej("B");
+            kde += deska.size();
+        } else if (zacina(kde, otazka)) {
+            pridej("Q");
+            kde += otazka.size();
+        } else if (zacina(kde, smazani)) {
+            pridej("C");
+            kde += smazani.size();
+        } else if (std::regex_search(zbytek, vystup.end(), m, vyzva, flags)) {
+            pridej(m.str(1));
+            kde += static_cast<std::size_t>(m.length());
+        } else if (std::regex_search(zbytek, vystup.end(), m, zprava, flags)) {
+            Zprava z;
+            z.pocet = std::stoi(m.str(1));
+            for (int i = 0; i < 3; ++i) {
+                z.hrac[i] = std::stoi(m.str(2 + i));
+                z.pocitac[i] = std::stoi(m.str(5 + i));
+            }
+            const auto spolecna = std::count_if(z.hrac.begin(), z.hrac.end(), [&z](int c) {
+                return std::find(z.pocitac.begin(), z.pocitac.end(), c) != z.pocitac.end();
+            });
+            if (!JeVyber(z.hrac) || !JeVyber(z.pocitac) || spolecna != z.pocet) {
+                pridej("?" + m.str());
+                break;
+            }
+            if (zpravy != nullptr)
+                zpravy->push_back(z);
+            pridej("R" + m.str(2) + "," + m.str(3) + "," + m.str(4));
+            kde += static_cast<std::size_t>(m.length());
+        } else if (kde + 1 == vystup.size() && vystup[kde] == '\n') {
+            pridej("LF");
+            ++kde;
+        } else {
+            pridej("?" + vystup.substr(kde, 80));
+            break;
+        }
+    }
+    return pribeh;
+}

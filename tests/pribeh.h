@@ -1,0 +1,30 @@
+// Reads the game's output back as a short story of what it showed.
+#ifndef LOTERIE_TESTS_PRIBEH_H
+#define LOTERIE_TESTS_PRIBEH_H
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The board of 1 to 12 exactly as the game prints it.
+extern const char* const DESKA;
+
+struct Zprava {
+    int pocet = 0;
+    std::array<int, 3> hrac{};
+    std::array<int, 3> pocitac{};
+};
+
+// The output as words separated by spaces:
+//   B             the board
+//   1, 2, 3       the prompt "Vyberte k. cislo: "
+//   R5,7,12       a report, with the player's pick
+//   Q             the replay question
+//   C             the terminal's clear sequence
+//   LF            the line feed left at end of input
+//   ?<text>       text the game has no business printing; the story stops
+// A report whose count is not the number of common values, or whose picks are
+// not three different numbers from 1 to 12, is told as ?<report>.
+std::string Pribeh(const std::string& vystup, std::vector<Zprava>* zpravy = nullptr);
+
+#endif
