@@ -20,49 +20,70 @@
 // Rows of the board; the board has three columns and holds 1 to 3 * MAX.
 const int MAX = 4;
 
+// Reads the player's pick, three new numbers from 1 to 12, asking again in
+// silence after anything else. False at end of input.
+static bool VyberCisla(int* UCis)
+{
+    int cislo = 0;
+    for (int i = 0; i < 3;) {
+        std::cout << "Vyberte " << i + 1 << ". cislo: " << std::flush;
+        std::cin >> cislo;
+        const bool chyba = SmazVstup();
+        if (!std::cin)
+            return false;
+        // An empty slot holds -1, which is never accepted, so it never matches.
+        const bool vybrane = cislo == UCis[0] || cislo == UCis[1] || cislo == UCis[2];
+        if (!chyba && cislo >= 1 && cislo <= 12 && !vybrane)
+            UCis[i++] = cislo;
+    }
+    return true;
+}
+
+// Counts the numbers both picks hold; neither pick holds a number twice.
+static int SpocitejShody(const int* UCis, const int* GenCis)
+{
+    int pocet = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (UCis[i] == GenCis[j])
+                ++pocet;
+    return pocet;
+}
+
+// Asks whether to play again until the first non-blank character of the
+// answer is a, A, n or N (a NUL byte is none of them). 0 at end of input.
+static char ZeptejSeZnovu()
+{
+    char volba = 0;
+    do {
+        std::cout << "Chcete hrat znovu (A/N)? " << std::flush;
+        std::cin >> volba;
+        SmazVstup();
+        if (!std::cin)
+            return 0;
+    } while (std::string_view("aAnN").find(volba) == std::string_view::npos);
+    return volba;
+}
+
 int main()
 {
     int PoleCisel[MAX][3];
     int GenCis[3];
     int UCis[3] = {-1, -1, -1};
-    int cislo = 0;
-    int pocet = 0;
-    char volba = 0;
     const bool terminal = JeTerminal();
 
     // Seeded once: every game continues the same sequence.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     InitPole(PoleCisel, MAX);
 
-    do {
+    for (;;) {
         // The computer draws first, so its pick cannot depend on the player's.
         generuj(GenCis, MAX);
         VypisPole(PoleCisel, MAX);
+        if (!VyberCisla(UCis))
+            break;
 
-        // Three new numbers from 1 to 12; anything else asks again, silently.
-        for (int i = 0; i < 3;) {
-            std::cout << "Vyberte " << i + 1 << ". cislo: " << std::flush;
-            std::cin >> cislo;
-            const bool chyba = SmazVstup();
-            if (!std::cin) {
-                std::cout << std::endl;
-                return 0;
-            }
-            if (chyba || cislo > 12 || cislo <= 0)
-                continue;
-            if (cislo == UCis[0] || cislo == UCis[1] || cislo == UCis[2])
-                continue;
-            UCis[i++] = cislo;
-        }
-
-        // Both picks hold different numbers, so this counts the common ones.
-        pocet = 0;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                if (UCis[i] == GenCis[j])
-                    ++pocet;
-
-        std::cout << "\nPocet uhodnutych cisel: " << pocet << std::endl;
+        std::cout << "\nPocet uhodnutych cisel: " << SpocitejShody(UCis, GenCis) << std::endl;
         std::cout << "Vami vybrana cisla: ";
         VypisPole(UCis, MAX);
         std::cout << std::endl;
@@ -70,21 +91,16 @@ int main()
         VypisPole(GenCis, MAX);
         std::cout << "\n\n";
 
-        // Only the first non-blank character of the answer counts, and only
-        // these four letters are answers (a NUL byte is not).
-        do {
-            std::cout << "Chcete hrat znovu (A/N)? " << std::flush;
-            std::cin >> volba;
-            SmazVstup();
-            if (!std::cin) {
-                std::cout << std::endl;
-                return 0;
-            }
-        } while (std::string_view("aAnN").find(volba) == std::string_view::npos);
-
+        const char volba = ZeptejSeZnovu();
+        if (volba == 0)
+            break;
         SmazObrazovku(terminal);
+        if (volba == 'n' || volba == 'N')
+            return 0;
         UCis[0] = UCis[1] = UCis[2] = -1;
-    } while (volba != 'n' && volba != 'N');
+    }
 
+    // End of input: no entry can arrive any more. Leave the shell a fresh line.
+    std::cout << std::endl;
     return 0;
 }
