@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,10 @@ struct Hra {
     const char* pribeh;
 };
 
-void PrintTo(const Hra& hra, std::ostream* os) { *os << hra.nazev; }
+void PrintTo(const Hra& hra, std::ostream* os)
+{
+    *os << hra.nazev;
+}
 
 class HraTest : public ::testing::TestWithParam<Hra> {};
 
@@ -28,7 +33,7 @@ TEST_P(HraTest, TellsTheExpectedStory)
 {
     const Hra& hra = GetParam();
     const Beh beh = Spust(hra.vstup);
-    ASSERT_FALSE(beh.vyprselo) << "still running; it had shown:\n" << beh.vystup;
+    ASSERT_FALSE(beh.vyprselo) << "still running; it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(Pribeh(beh.vystup), hra.pribeh);
     EXPECT_EQ(beh.status, 0);
     EXPECT_EQ(beh.chyby, "");
@@ -43,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         Hra{"number_already_chosen", "4\n4\n4\n6\n6\n4\n9\nn\n", "B 1 2 2 2 3 3 3 R4,6,9 Q"},
         Hra{"empty_and_blank_lines_wait", "\n\n5\n \t \n\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
         Hra{"text_instead_of_a_number", "abc\n5\nx7\n-\n7\n12\nn\n", "B 1 1 2 2 2 3 R5,7,12 Q"},
-        Hra{"number_too_large_for_int", "99999999999\n-99999999999\n3\n2\n1\nn\n",
+        Hra{"number_too_large_for_int",
+            "99999999999\n-99999999999\n3\n2\n1\nn\n",
             "B 1 1 1 2 3 R3,2,1 Q"},
         Hra{"several_numbers_on_one_line", "1 2 3\n4 5\n6\nn\n", "B 1 2 3 R1,4,6 Q"},
         Hra{"leading_number_taken", "7abc\n3.5\n+9\nn\n", "B 1 2 3 R7,3,9 Q"},
@@ -55,13 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Replay, HraTest,
     ::testing::Values(
-        Hra{"other_answers_ask_again", "1\n2\n3\ny\nx\n1\n\n  \nj\nn\n", "B 1 2 3 R1,2,3 Q Q Q Q Q"},
+        Hra{"other_answers_ask_again",
+            "1\n2\n3\ny\nx\n1\n\n  \nj\nn\n",
+            "B 1 2 3 R1,2,3 Q Q Q Q Q"},
         Hra{"nul_byte_is_no_answer", "1\n2\n3\n\0\nn\n"s, "B 1 2 3 R1,2,3 Q Q"},
-        Hra{"a_plays_again_with_all_numbers_free", "1\n2\n3\na\n1\n2\n3\nn\n",
+        Hra{"a_plays_again_with_all_numbers_free",
+            "1\n2\n3\na\n1\n2\n3\nn\n",
             "B 1 2 3 R1,2,3 Q B 1 2 3 R1,2,3 Q"},
-        Hra{"first_letter_counts", "1\n2\n3\nano\n4\n5\n6\n  Ano\n7\n8\n9\nNe\n",
+        Hra{"first_letter_counts",
+            "1\n2\n3\nano\n4\n5\n6\n  Ano\n7\n8\n9\nNe\n",
             "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q"},
-        Hra{"answer_line_rest_discarded", "1\n2\n3\nA 5\n4\n5\n6\nn\n",
+        Hra{"answer_line_rest_discarded",
+            "1\n2\n3\nA 5\n4\n5\n6\nn\n",
             "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q"},
         Hra{"input_after_n_is_left_unread", "1\n2\n3\nn\n4\n5\n6\n", "B 1 2 3 R1,2,3 Q"}),
     [](const auto& info) { return std::string(info.param.nazev); });
@@ -70,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EndOfInput, HraTest,
     ::testing::Values(
-        Hra{"at_first_prompt", "", "B 1 LF"},
-        Hra{"after_blank_lines", "\n\n  \n", "B 1 LF"},
+        Hra{"at_first_prompt", "", "B 1 LF"}, Hra{"after_blank_lines", "\n\n  \n", "B 1 LF"},
         Hra{"at_second_prompt", "5\n", "B 1 2 LF"},
         Hra{"after_rejected_entry", "5\n5\n0\n", "B 1 2 2 2 LF"},
         Hra{"inside_text_that_is_no_number", "1\n2\nabc", "B 1 2 3 3 LF"},
@@ -101,7 +111,7 @@ TEST(Hra, DrawsAFreshPickEveryGame)
     std::vector<Zprava> zpravy;
     const Beh beh = Spust(vstup);
     Pribeh(beh.vystup, &zpravy);
-    ASSERT_EQ(zpravy.size(), static_cast<std::size_t>(her)) << beh.vystup.substr(0, 400);
+    ASSERT_EQ(zpravy.size(), static_cast<std::size_t>(her)) << Ukazka(beh.vystup);
 
     // Forty equal draws in a row would come by chance once in 220^39 runs.
     const bool vsechnyStejne = std::all_of(zpravy.begin(), zpravy.end(), [&](const Zprava& z) {
@@ -114,6 +124,9 @@ TEST(Hra, DrawsAFreshPickEveryGame)
 // at another time draw otherwise.
 TEST(Hra, SeedsFromTheClock)
 {
+#ifdef LOTERIE_SANITIZE
+    GTEST_SKIP() << "faketime's preloaded clock hangs the sanitizer runtime";
+#endif
     if (std::system("command -v faketime >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "faketime is not installed";
 
@@ -133,6 +146,70 @@ TEST(Hra, SeedsFromTheClock)
     ASSERT_EQ(prvni.size(), 6U);
     EXPECT_EQ(losy("2026-12-15 12:00:00"), prvni);
     EXPECT_NE(losy("2026-12-15 12:00:01"), prvni);
+}
+
+// Bytes shown as C would write them, for a failure message.
+std::string Cecko(const std::string& text)
+{
+    std::string vysledek;
+    for (unsigned char c : text.substr(0, 400)) {
+        if (c == '\n') {
+            vysledek += "\\n";
+        } else if (c >= 0x20 && c < 0x7f && c != '\\') {
+            vysledek += static_cast<char>(c);
+        } else {
+            const char* cifry = "0123456789abcdef";
+            vysledek += "\\x";
+            vysledek += cifry[c >> 4];
+            vysledek += cifry[c & 15];
+        }
+    }
+    return text.size() > 400 ? vysledek + "..." : vysledek;
+}
+
+// Streams of good and bad entries, control and non-ASCII bytes, odd line
+// ends, huge lines and input cut anywhere: every run must end by itself with
+// status 0 and tell a story made of the game's own texts alone.
+TEST(Hra, SurvivesHostileInput)
+{
+    // Entries a player types, good and bad; answers to the replay question;
+    // other line ends; NUL, control and non-ASCII bytes.
+    // clang-format off
+    const std::vector<std::string> kusy = {
+        "1\n", "5\n", "12\n", "7 8 9\n", "+6\n", "6abc\n", "0\n", "13\n", "-5\n", "99999999999\n",
+        "-\n", "abc\n", "\n", "  \t\v\f\n", "\n\n",
+        "a\n", "A\n", "ano\n", "n\n", "N\n", "y\n",
+        "3\r\n", "4\r", "\r\n",
+        "\0\n"s, "8\0\n"s, "\x01\x02\x1b[31m\n", "\x04\n", "\x1a\n", "\x7f\n", "\xff\xfe\n",
+        "\xc5\x99\n", "\xef\xbb\xbf\x32\n"};
+    // clang-format on
+    const std::string hra = "B( 1)+( 2)+( 3)+ R[0-9]+,[0-9]+,[0-9]+( Q)+";
+    const std::string rozehrana = "B( 1)+(( 2)+(( 3)+( R[0-9,]+( Q)+)?)?)?";
+    const std::regex pravidla("(" + hra + " )*(" + hra + "|" + rozehrana + " LF)");
+
+    std::mt19937 los(20261215);
+    for (int beh = 0; beh < 300; ++beh) {
+        std::string vstup;
+        const int pocet = std::uniform_int_distribution<int>(0, 80)(los);
+        for (int k = 0; k < pocet; ++k)
+            vstup += kusy[std::uniform_int_distribution<std::size_t>(0, kusy.size() - 1)(los)];
+        if (beh % 100 == 7) {
+            // A line of tens of MiB, with and without a number in front.
+            std::string radek(24U << 20, static_cast<char>('x' + beh % 3));
+            radek.front() = beh % 2 == 0 ? '9' : 'q';
+            vstup.insert(vstup.size() / 2, radek + "\n");
+        }
+        if (std::bernoulli_distribution(0.5)(los) && !vstup.empty())
+            vstup.resize(std::uniform_int_distribution<std::size_t>(0, vstup.size())(los));
+
+        const Beh vysledek = Spust(vstup);
+        SCOPED_TRACE("run " + std::to_string(beh) + ", input \"" + Cecko(vstup) + "\"");
+        ASSERT_FALSE(vysledek.vyprselo) << Ukazka(vysledek.vystup);
+        EXPECT_EQ(vysledek.status, 0);
+        EXPECT_EQ(vysledek.chyby, "");
+        const std::string pribeh = Pribeh(vysledek.vystup);
+        EXPECT_TRUE(std::regex_match(pribeh, pravidla)) << pribeh;
+    }
 }
 
 }  // namespace

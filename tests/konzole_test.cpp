@@ -59,16 +59,17 @@ TEST_F(Konzole, BoardPrintsRightAlignedCellsAndEmptyLines)
     int pole[4][3];
     InitPole(pole, 4);
     VypisPole(pole, 4);
-    EXPECT_EQ(Vystup(),
-              " 1    2    3   \n"
-              "\n"
-              " 4    5    6   \n"
-              "\n"
-              " 7    8    9   \n"
-              "\n"
-              "10   11   12   \n"
-              "\n"
-              "\n");
+    EXPECT_EQ(
+        Vystup(),
+        " 1    2    3   \n"
+        "\n"
+        " 4    5    6   \n"
+        "\n"
+        " 7    8    9   \n"
+        "\n"
+        "10   11   12   \n"
+        "\n"
+        "\n");
 }
 
 TEST_F(Konzole, PickPrintsEachNumberFollowedByASpace)
@@ -93,7 +94,10 @@ struct Pripad {
     std::string zbytek;  // what the next read starts on
 };
 
-void PrintTo(const Pripad& p, std::ostream* os) { *os << p.nazev; }
+void PrintTo(const Pripad& p, std::ostream* os)
+{
+    *os << p.nazev;
+}
 
 class SmazVstupTest : public Konzole, public ::testing::WithParamInterface<Pripad> {};
 
@@ -120,11 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
         Pripad{"numbers_after_number", "7 8 9\nnext\n", Cteni::Cislo, false, Stav::Dobry, "next\n"},
         Pripad{"text_after_number", "7abc\nnext\n", Cteni::Cislo, false, Stav::Dobry, "next\n"},
         Pripad{"text_instead_of_number", "abc\nnext\n", Cteni::Cislo, true, Stav::Dobry, "next\n"},
-        Pripad{"number_too_large", "99999999999\nnext\n", Cteni::Cislo, true, Stav::Dobry, "next\n"},
+        Pripad{
+            "number_too_large", "99999999999\nnext\n", Cteni::Cislo, true, Stav::Dobry, "next\n"},
         Pripad{"letter_and_more", "ano\nnext\n", Cteni::Znak, false, Stav::Dobry, "next\n"},
         Pripad{"crlf_line", "7\r\nnext\n", Cteni::Cislo, false, Stav::Dobry, "next\n"},
-        Pripad{"long_line", "7" + std::string(8 << 20, 'x') + "\nnext\n", Cteni::Cislo, false,
-               Stav::Dobry, "next\n"}),
+        Pripad{
+            "long_line",
+            "7" + std::string(8 << 20, 'x') + "\nnext\n",
+            Cteni::Cislo,
+            false,
+            Stav::Dobry,
+            "next\n"}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
 // A last line without its line feed still counts; past it nothing can.

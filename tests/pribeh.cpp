@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <regex>
 
-const char* const DESKA =
-    " 1    2    3   \n\n"
-    " 4    5    6   \n\n"
-    " 7    8    9   \n\n"
-    "10   11   12   \n\n"
-    "\n";
+const char* const DESKA = " 1    2    3   \n\n"
+                          " 4    5    6   \n\n"
+                          " 7    8    9   \n\n"
+                          "10   11   12   \n\n"
+                          "\n";
 
 namespace {
 
@@ -24,10 +23,9 @@ bool JeVyber(const std::array<int, 3>& cisla)
 
 std::string Pribeh(const std::string& vystup, std::vector<Zprava>* zpravy)
 {
-    static const std::regex zprava(
-        "\nPocet uhodnutych cisel: (\\d+)\n"
-        "Vami vybrana cisla: (\\d+) (\\d+) (\\d+) \n"
-        "Cisla vybrana pocitacem: (\\d+) (\\d+) (\\d+) \n\n");
+    static const std::regex zprava("\nPocet uhodnutych cisel: (\\d+)\n"
+                                   "Vami vybrana cisla: (\\d+) (\\d+) (\\d+) \n"
+                                   "Cisla vybrana pocitacem: (\\d+) (\\d+) (\\d+) \n\n");
     static const std::regex vyzva("Vyberte ([123])\\. cislo: ");
     const std::string deska = DESKA;
     const std::string otazka = "Chcete hrat znovu (A/N)? ";
@@ -45,6 +43,10 @@ std::string Pribeh(const std::string& vystup, std::vector<Zprava>* zpravy)
 
     std::size_t kde = 0;
     while (kde < vystup.size()) {
+        if (pribeh.size() > 2000) {
+            pridej("...");
+            break;
+        }
         std::smatch m;
         const auto zbytek = vystup.begin() + static_cast<std::ptrdiff_t>(kde);
         const auto flags = std::regex_constants::match_continuous;

@@ -20,7 +20,16 @@ std::vector<std::string> Program()
     return prikaz;
 }
 
+std::string Ukazka(const std::string& text)
+{
+    const std::size_t delka = 1500;
+    return text.size() <= delka ? text : "..." + text.substr(text.size() - delka);
+}
+
 namespace {
+
+// More output than any scripted game writes: the game is looping.
+const std::size_t NejvicVystupu = 64U << 20;
 
 std::string SlozKonceRadku(const std::string& text)
 {
@@ -34,8 +43,9 @@ std::string SlozKonceRadku(const std::string& text)
 
 }  // namespace
 
-Beh Spust(const std::string& vstup, std::chrono::milliseconds limit,
-          const std::vector<std::string>& argumenty, const std::vector<std::string>& predpona)
+Beh Spust(
+    const std::string& vstup, std::chrono::milliseconds limit,
+    const std::vector<std::string>& argumenty, const std::vector<std::string>& predpona)
 {
     // The game may stop reading early; its closed pipe must not kill the test.
     signal(SIGPIPE, SIG_IGN);
@@ -86,9 +96,10 @@ Beh Spust(const std::string& vstup, std::chrono::milliseconds limit,
             kill(pid, SIGKILL);
             break;
         }
-        pollfd fds[3] = {{venOtevreny ? ven[0] : -1, POLLIN, 0},
-                         {chybyOtevrene ? chyby[0] : -1, POLLIN, 0},
-                         {vstupFd, POLLOUT, 0}};
+        pollfd fds[3] = {
+            {venOtevreny ? ven[0] : -1, POLLIN, 0},
+            {chybyOtevrene ? chyby[0] : -1, POLLIN, 0},
+            {vstupFd, POLLOUT, 0}};
         if (poll(fds, 3, static_cast<int>(zbyva.count())) < 0 && errno != EINTR)
             break;
         char buffer[65536];
@@ -97,7 +108,12 @@ Beh Spust(const std::string& vstup, std::chrono::milliseconds limit,
                 continue;
             const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
             if (n > 0) {
-                (k == 0 ? surovy : beh.chyby).append(buffer, static_cast<std::size_t>(n));
+                std::string& kam = k == 0 ? surovy : beh.chyby;
+                kam.append(buffer, static_cast<std::size_t>(n));
+                if (kam.size() > NejvicVystupu) {
+                    beh.vyprselo = true;
+                    kill(pid, SIGKILL);
+                }
             } else {
                 close(fds[k].fd);
                 (k == 0 ? venOtevreny : chybyOtevrene) = false;
@@ -107,7 +123,7 @@ Beh Spust(const std::string& vstup, std::chrono::milliseconds limit,
             const ssize_t n = write(vstupFd, vstup.data() + zapsano, vstup.size() - zapsano);
             if (n > 0)
                 zapsano += static_cast<std::size_t>(n);
-            if (n < 0 && errno != EAGAIN) 
+            if (n < 0 && errno != EAGAIN)
                 zapsano = vstup.size();  // the game closed its input
             if (zapsano == vstup.size()) {
                 close(vstupFd);
