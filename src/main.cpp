@@ -72,6 +72,10 @@ int main()
     int UCis[3] = {-1, -1, -1};
     const bool terminal = JeTerminal();
 
+    // Nothing here uses C stdio, so the streams may buffer on their own: the
+    // rest of a huge line is then skipped a buffer at a time, not a character.
+    std::ios::sync_with_stdio(false);
+
     // Seeded once: every game continues the same sequence.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     InitPole(PoleCisel, MAX);
