@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,14 +83,20 @@ public:
         const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (Precti(konec)) {
         }
+        // The game has closed the terminal; wait, within the bound, for it to exit.
+        const int proces = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+        const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
+            konec - std::chrono::steady_clock::now());
+        pollfd fd{proces, POLLIN, 0};
         int status = 0;
-        for (auto ted = std::chrono::steady_clock::now(); ted < konec;
-             ted = std::chrono::steady_clock::now()) {
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-                return status_;
-            }
-            poll(nullptr, 0, 10);  // the game has closed the terminal; it is exiting
+        const bool skoncil = proces >= 0 && zbyva.count() > 0 &&
+                             poll(&fd, 1, static_cast<int>(zbyva.count())) == 1 &&
+                             waitpid(pid_, &status, 0) == pid_;
+        if (proces >= 0)
+            close(proces);
+        if (skoncil) {
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+            return status_;
         }
         return -1;
     }
