@@ -129,8 +129,7 @@ TEST(Hra, SeedsFromTheClock)
 #endif
     if (std::system("command -v faketime >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "faketime is not installed";
-    const char* jiny = std::getenv("LOTERIE_PROGRAM");
-    if (jiny != nullptr && *jiny != '\0')
+    if (JinyProgram())
         GTEST_SKIP() << "faketime fakes a native process's clock only (Wine asks its server)";
 
     std::string vstup;

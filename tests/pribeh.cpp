@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <regex>
 
-const char* const DESKA = " 1    2    3   \n\n"
-                          " 4    5    6   \n\n"
-                          " 7    8    9   \n\n"
-                          "10   11   12   \n\n"
-                          "\n";
+std::string SlozKonceRadku(const std::string& text)
+{
+    std::string vysledek;
+    vysledek.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            vysledek += text[i];
+    return vysledek;
+}
 
 namespace {
 
@@ -28,8 +32,8 @@ std::string Pribeh(const std::string& vystup, std::vector<Zprava>* zpravy)
                                    "Cisla vybrana pocitacem: (\\d+) (\\d+) (\\d+) \n\n");
     static const std::regex vyzva("Vyberte ([123])\\. cislo: ");
     const std::string deska = DESKA;
-    const std::string otazka = "Chcete hrat znovu (A/N)? ";
-    const std::string smazani = "\033[H\033[2J\033[3J";
+    const std::string otazka = OTAZKA;
+    const std::string smazani = SMAZANI;
 
     std::string pribeh;
     auto pridej = [&pribeh](const std::string& slovo) {

@@ -6,8 +6,18 @@
 #include <string>
 #include <vector>
 
-// The board of 1 to 12 exactly as the game prints it.
-extern const char* const DESKA;
+// The game's fixed texts, exactly as it prints them: the board of 1 to 12,
+// the replay question, and the terminal's clear sequence.
+inline constexpr const char* DESKA = " 1    2    3   \n\n"
+                                     " 4    5    6   \n\n"
+                                     " 7    8    9   \n\n"
+                                     "10   11   12   \n\n"
+                                     "\n";
+inline constexpr const char* OTAZKA = "Chcete hrat znovu (A/N)? ";
+inline constexpr const char* SMAZANI = "\033[H\033[2J\033[3J";
+
+// The text with every CR LF (a terminal's or Windows' line end) folded to LF.
+std::string SlozKonceRadku(const std::string& text);
 
 struct Zprava {
     int pocet = 0;

@@ -1,5 +1,7 @@
 #include "proces.h"
 
+#include "pribeh.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,11 +12,16 @@
 #include <cstdlib>
 #include <sstream>
 
+bool JinyProgram()
+{
+    const char* promenna = std::getenv("LOTERIE_PROGRAM");
+    return promenna != nullptr && *promenna != '\0';
+}
+
 std::vector<std::string> Program()
 {
     std::vector<std::string> prikaz;
-    const char* promenna = std::getenv("LOTERIE_PROGRAM");
-    std::istringstream slova(promenna != nullptr && *promenna != '\0' ? promenna : LOTERIE_CESTA);
+    std::istringstream slova(JinyProgram() ? std::getenv("LOTERIE_PROGRAM") : LOTERIE_CESTA);
     for (std::string slovo; slova >> slovo;)
         prikaz.push_back(slovo);
     return prikaz;
@@ -30,16 +37,6 @@ namespace {
 
 // More output than any scripted game writes: the game is looping.
 const std::size_t NejvicVystupu = 64U << 20;
-
-std::string SlozKonceRadku(const std::string& text)
-{
-    std::string vysledek;
-    vysledek.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            vysledek += text[i];
-    return vysledek;
-}
 
 }  // namespace
 
@@ -82,10 +79,6 @@ Beh Spust(
     std::string surovy;
     std::size_t zapsano = 0;
     int vstupFd = dovnitr[1];
-    if (vstup.empty()) {
-        close(vstupFd);
-        vstupFd = -1;
-    }
     const auto konec = std::chrono::steady_clock::now() + limit;
     bool venOtevreny = true, chybyOtevrene = true;
     while (venOtevreny || chybyOtevrene) {

@@ -16,6 +16,9 @@ struct Beh {
 // The last part of a long text, for a failure message.
 std::string Ukazka(const std::string& text);
 
+// True when $LOTERIE_PROGRAM names another build than the native one.
+bool JinyProgram();
+
 // The command under test: $LOTERIE_PROGRAM split at blanks (for example
 // "/usr/lib/wine/wine64 build/mingw/loterie.exe"), else the native build.
 std::vector<std::string> Program();

@@ -11,14 +11,12 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include "pribeh.h"
 
 namespace {
-
-const std::string SMAZANI = "\033[H\033[2J\033[3J";
-const std::string OTAZKA = "Chcete hrat znovu (A/N)? ";
 
 std::string Vyzva(int pozice)
 {
@@ -102,14 +100,7 @@ public:
     }
 
     // What the game has shown, with the terminal's CR LF folded to LF.
-    std::string Obrazovka() const
-    {
-        std::string text;
-        for (std::size_t i = 0; i < obrazovka_.size(); ++i)
-            if (!(obrazovka_[i] == '\r' && i + 1 < obrazovka_.size() && obrazovka_[i + 1] == '\n'))
-                text += obrazovka_[i];
-        return text;
-    }
+    std::string Obrazovka() const { return SlozKonceRadku(obrazovka_); }
     std::size_t Delka() const { return Obrazovka().size(); }
 
 private:
@@ -167,7 +158,7 @@ TEST(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
 
     // A new game on a cleared screen, with the same board.
     hra.Napis("a\r");
-    ASSERT_TRUE(hra.Cekej(SMAZANI + DESKA + Vyzva(1))) << hra.Obrazovka();
+    ASSERT_TRUE(hra.Cekej(std::string(SMAZANI) + DESKA + Vyzva(1))) << hra.Obrazovka();
     for (const char* cislo : {"4\r", "5\r", "6\r"})
         hra.Napis(cislo);
     od = hra.Delka();
@@ -178,7 +169,7 @@ TEST(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
     EXPECT_EQ(hra.Konec(), 0);
     const std::string obrazovka = hra.Obrazovka();
     EXPECT_EQ(Pocet(obrazovka, SMAZANI), 2U) << obrazovka;
-    EXPECT_EQ(obrazovka.substr(obrazovka.size() - SMAZANI.size()), SMAZANI) << obrazovka;
+    EXPECT_EQ(obrazovka.substr(obrazovka.size() - std::strlen(SMAZANI)), SMAZANI) << obrazovka;
 }
 
 struct KonecVstupu {
@@ -213,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KonecVstupu{"first_number", "", Vyzva(1)}, KonecVstupu{"third_number", "7\r8\r", Vyzva(3)},
         KonecVstupu{"replay_question", "7\r8\r9\r", OTAZKA},
-        KonecVstupu{"second_game", "7\r8\r9\ra\r", SMAZANI + DESKA + Vyzva(1)}),
+        KonecVstupu{"second_game", "7\r8\r9\ra\r", std::string(SMAZANI) + DESKA + Vyzva(1)}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
 }  // namespace
