@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 
@@ -33,32 +35,117 @@ std::string Ukazka(const std::string& text)
     return text.size() <= delka ? text : "..." + text.substr(text.size() - delka);
 }
 
+void Proved(const std::vector<std::string>& prikaz, bool ignorujSigpipe)
+{
+    // The test process ignores SIGPIPE for itself; a command run from a shell
+    // gets every signal at its default and none blocked.
+    for (int signal = 1; signal < NSIG; ++signal)
+        std::signal(signal, SIG_DFL);
+    if (ignorujSigpipe)
+        std::signal(SIGPIPE, SIG_IGN);
+    sigset_t zadne;
+    sigemptyset(&zadne);
+    sigprocmask(SIG_SETMASK, &zadne, nullptr);
+
+    std::vector<std::string> slova = prikaz;
+    std::vector<char*> argv;
+    for (std::string& slovo : slova)
+        argv.push_back(slovo.data());
+    argv.push_back(nullptr);
+    if (!slova.empty())
+        execvp(argv[0], argv.data());
+    _exit(127);
+}
+
 namespace {
 
 // More output than any scripted game writes: the game is looping.
 const std::size_t NejvicVystupu = 64U << 20;
 
+int Zbyva(std::chrono::steady_clock::time_point konec)
+{
+    const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
+        konec - std::chrono::steady_clock::now());
+    return zbyva.count() <= 0 ? 0 : static_cast<int>(zbyva.count());
+}
+
+// Waits, without reaping it, until pid has exited; false when konec passes
+// first. A pidfd tells at once; without one (an older kernel, a seccomp
+// filter), a blocking waitid that a repeating alarm interrupts to look at
+// the clock.
+bool CekejNaKonec(pid_t pid, std::chrono::steady_clock::time_point konec)
+{
+    const int proces = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (proces >= 0) {
+        pollfd fd{proces, POLLIN, 0};
+        int n = 0;
+        do
+            n = poll(&fd, 1, Zbyva(konec));
+        while (n < 0 && errno == EINTR);
+        close(proces);
+        return n == 1;
+    }
+
+    struct sigaction budik {};
+    budik.sa_handler = [](int) {};  // no SA_RESTART: waitid returns EINTR
+    struct sigaction puvodni {};
+    sigaction(SIGALRM, &budik, &puvodni);
+    itimerval casovac{};
+    casovac.it_value.tv_usec = casovac.it_interval.tv_usec = 50000;
+    setitimer(ITIMER_REAL, &casovac, nullptr);
+    bool skoncil = false;
+    for (;;) {
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == 0) {
+            skoncil = true;
+            break;
+        }
+        if (errno != EINTR || Zbyva(konec) == 0)
+            break;
+    }
+    const itimerval stuj{};
+    setitimer(ITIMER_REAL, &stuj, nullptr);
+    sigaction(SIGALRM, &puvodni, nullptr);
+    return skoncil;
+}
+
 }  // namespace
 
-Beh Spust(
-    const std::string& vstup, std::chrono::milliseconds limit,
-    const std::vector<std::string>& argumenty, const std::vector<std::string>& predpona)
+bool Pockej(pid_t pid, std::chrono::steady_clock::time_point konec, int* status)
+{
+    *status = 0;
+    if (pid <= 0)
+        return false;  // never a wait for, or a kill of, every child
+    const bool vcas = CekejNaKonec(pid, konec);
+    if (!vcas)
+        kill(pid, SIGKILL);
+    while (waitpid(pid, status, 0) < 0 && errno == EINTR) {
+    }
+    return vcas;
+}
+
+Beh Spust(const std::string& vstup, const Volby& volby)
 {
     // The game may stop reading early; its closed pipe must not kill the test.
-    signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 
-    std::vector<std::string> prikaz = predpona;
+    std::vector<std::string> prikaz = volby.predpona;
     for (const std::string& slovo : Program())
         prikaz.push_back(slovo);
-    prikaz.insert(prikaz.end(), argumenty.begin(), argumenty.end());
-    std::vector<char*> argv;
-    for (std::string& slovo : prikaz)
-        argv.push_back(slovo.data());
-    argv.push_back(nullptr);
+    prikaz.insert(prikaz.end(), volby.argumenty.begin(), volby.argumenty.end());
 
-    int dovnitr[2], ven[2], chyby[2];
-    if (pipe(dovnitr) != 0 || pipe(ven) != 0 || pipe(chyby) != 0)
-        return {};
+    Beh beh;
+    int dovnitr[2] = {-1, -1}, ven[2] = {-1, -1}, chyby[2] = {-1, -1};
+    auto zavri = [](int& fd) {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    };
+    if (pipe(dovnitr) != 0 || pipe(ven) != 0 || pipe(chyby) != 0) {
+        for (int* fd : {&dovnitr[0], &dovnitr[1], &ven[0], &ven[1], &chyby[0], &chyby[1]})
+            zavri(*fd);
+        return beh;
+    }
 
     const pid_t pid = fork();
     if (pid == 0) {
@@ -67,34 +154,49 @@ Beh Spust(
         dup2(chyby[1], STDERR_FILENO);
         for (int fd : {dovnitr[0], dovnitr[1], ven[0], ven[1], chyby[0], chyby[1]})
             close(fd);
-        execvp(argv[0], argv.data());
-        _exit(127);
+        if (volby.vystup == Vystup::Plny) {
+            const int plny = open("/dev/full", O_WRONLY);
+            if (plny < 0 || dup2(plny, STDOUT_FILENO) < 0)
+                _exit(127);
+            close(plny);
+        } else if (volby.vystup == Vystup::Zavreny) {
+            close(STDOUT_FILENO);
+        }
+        if (volby.neblokujiciVstup &&
+            fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK) != 0)
+            _exit(127);
+        Proved(prikaz, volby.ignorujSigpipe);
     }
-    close(dovnitr[0]);
-    close(ven[1]);
-    close(chyby[1]);
+    zavri(dovnitr[0]);
+    zavri(ven[1]);
+    zavri(chyby[1]);
+    if (pid < 0) {
+        for (int* fd : {&dovnitr[1], &ven[0], &chyby[0]})
+            zavri(*fd);
+        return beh;
+    }
+    beh.spusteno = true;
     fcntl(dovnitr[1], F_SETFL, O_NONBLOCK);
 
-    Beh beh;
     std::string surovy;
     std::size_t zapsano = 0;
-    int vstupFd = dovnitr[1];
-    const auto konec = std::chrono::steady_clock::now() + limit;
-    bool venOtevreny = true, chybyOtevrene = true;
-    while (venOtevreny || chybyOtevrene) {
-        const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
-            konec - std::chrono::steady_clock::now());
-        if (zbyva.count() <= 0) {
+    const auto konec = std::chrono::steady_clock::now() + volby.limit;
+    while (ven[0] >= 0 || chyby[0] >= 0) {
+        const int zbyva = Zbyva(konec);
+        if (zbyva == 0) {
             beh.vyprselo = true;
-            kill(pid, SIGKILL);
             break;
         }
+        const bool muzePsat =
+            dovnitr[1] >= 0 && (volby.vstupAz.empty() ||
+                                SlozKonceRadku(surovy).find(volby.vstupAz) != std::string::npos);
         pollfd fds[3] = {
-            {venOtevreny ? ven[0] : -1, POLLIN, 0},
-            {chybyOtevrene ? chyby[0] : -1, POLLIN, 0},
-            {vstupFd, POLLOUT, 0}};
-        if (poll(fds, 3, static_cast<int>(zbyva.count())) < 0 && errno != EINTR)
+            {ven[0], POLLIN, 0}, {chyby[0], POLLIN, 0}, {muzePsat ? dovnitr[1] : -1, POLLOUT, 0}};
+        if (poll(fds, 3, zbyva) < 0) {
+            if (errno == EINTR)
+                continue;
             break;
+        }
         char buffer[65536];
         for (int k = 0; k < 2; ++k) {
             if (fds[k].revents == 0)
@@ -107,33 +209,31 @@ Beh Spust(
                     beh.vyprselo = true;
                     kill(pid, SIGKILL);
                 }
-            } else {
-                close(fds[k].fd);
-                (k == 0 ? venOtevreny : chybyOtevrene) = false;
+                if (k == 0 && volby.vystup == Vystup::Utnuta)
+                    zavri(ven[0]);
+            } else if (n == 0 || errno != EINTR) {
+                zavri(k == 0 ? ven[0] : chyby[0]);
             }
         }
-        if (vstupFd >= 0 && fds[2].revents != 0) {
-            const ssize_t n = write(vstupFd, vstup.data() + zapsano, vstup.size() - zapsano);
+        if (dovnitr[1] >= 0 && fds[2].revents != 0) {
+            const ssize_t n = write(dovnitr[1], vstup.data() + zapsano, vstup.size() - zapsano);
             if (n > 0)
                 zapsano += static_cast<std::size_t>(n);
-            if (n < 0 && errno != EAGAIN)
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
                 zapsano = vstup.size();  // the game closed its input
-            if (zapsano == vstup.size()) {
-                close(vstupFd);
-                vstupFd = -1;
-            }
+            if (zapsano == vstup.size())
+                zavri(dovnitr[1]);
         }
     }
-    if (vstupFd >= 0)
-        close(vstupFd);
-    if (venOtevreny)
-        close(ven[0]);
-    if (chybyOtevrene)
-        close(chyby[0]);
+    for (int* fd : {&dovnitr[1], &ven[0], &chyby[0]})
+        zavri(*fd);
 
     int status = 0;
-    waitpid(pid, &status, 0);
+    if (!Pockej(pid, konec, &status))
+        beh.vyprselo = true;
     beh.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    beh.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     beh.vystup = SlozKonceRadku(surovy);
+    beh.chyby = SlozKonceRadku(beh.chyby);
     return beh;
 }

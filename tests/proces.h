@@ -2,15 +2,37 @@
 #ifndef LOTERIE_TESTS_PROCES_H
 #define LOTERIE_TESTS_PROCES_H
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
 
 struct Beh {
     std::string vystup;     // standard output, CR LF folded to LF
-    std::string chyby;      // standard error
+    std::string chyby;      // standard error, CR LF folded too
     int status = -1;        // exit status, or -1 when it did not exit normally
+    int signal = 0;         // the signal that ended it, if one did
     bool vyprselo = false;  // killed after the time limit, or for writing without end
+    bool spusteno = false;  // the process could be started at all
+};
+
+// Where the game's standard output goes.
+enum class Vystup {
+    Roura,    // a pipe, read to the end
+    Utnuta,   // a pipe whose reader closes it after the first output
+    Plny,     // /dev/full, where every write fails
+    Zavreny,  // nowhere: the descriptor is closed
+};
+
+struct Volby {
+    std::chrono::milliseconds limit = std::chrono::seconds(30);
+    std::vector<std::string> argumenty;
+    std::vector<std::string> predpona;  // a command to run the game under, such as faketime
+    Vystup vystup = Vystup::Roura;
+    bool ignorujSigpipe = false;    // start it with SIGPIPE ignored, as some parents do
+    bool neblokujiciVstup = false;  // its standard input set non-blocking
+    std::string vstupAz;            // hold the input back until the output holds this
 };
 
 // The last part of a long text, for a failure message.
@@ -23,11 +45,18 @@ bool JinyProgram();
 // "/usr/lib/wine/wine64 build/mingw/loterie.exe"), else the native build.
 std::vector<std::string> Program();
 
-// Runs Program() with argumenty, behind the command predpona if any, feeds
-// it vstup and closes its input, and collects everything it writes. A run
-// past limit is killed.
-Beh Spust(
-    const std::string& vstup, std::chrono::milliseconds limit = std::chrono::seconds(30),
-    const std::vector<std::string>& argumenty = {}, const std::vector<std::string>& predpona = {});
+// In a freshly forked child: gives it the signal dispositions and mask a
+// shell gives a command (SIGPIPE ignored only if asked), then runs prikaz.
+// Exits with status 127 when it cannot.
+[[noreturn]] void Proved(const std::vector<std::string>& prikaz, bool ignorujSigpipe = false);
+
+// Reaps the process pid, waiting for it at most until konec; past that it is
+// killed first. Fills status (as waitpid does) and tells whether the process
+// ended by itself in time.
+bool Pockej(pid_t pid, std::chrono::steady_clock::time_point konec, int* status);
+
+// Runs Program() as volby say, feeds it vstup and closes its input, and
+// collects everything it writes. A run past the limit is killed.
+Beh Spust(const std::string& vstup, const Volby& volby = {});
 
 #endif
