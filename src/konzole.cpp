@@ -2,16 +2,12 @@
 
 #include "konzole.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <limits>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 void InitPole(int (*Pole)[3], const int PocPrv)
 {
@@ -24,13 +20,21 @@ void InitPole(int (*Pole)[3], const int PocPrv)
 
 void VypisPole(int (*Pole)[3], const int PocPrv)
 {
+    // A row is formatted here and handed over whole: the board is most of
+    // what a game prints, and one stream call a cell is most of its cost.
     for (int i = 0; i < PocPrv; ++i) {
+        char radek[3 * (1 + std::numeric_limits<int>::digits10 + 2 + 3) + 2];
+        char* konec = radek;
         for (int j = 0; j < 3; ++j) {
             if (Pole[i][j] <= 9)
-                std::cout << ' ';
-            std::cout << Pole[i][j] << "   ";
+                *konec++ = ' ';
+            konec = std::to_chars(konec, radek + sizeof radek, Pole[i][j]).ptr;
+            for (int mezera = 0; mezera < 3; ++mezera)
+                *konec++ = ' ';
         }
-        std::cout << "\n\n";
+        *konec++ = '\n';
+        *konec++ = '\n';
+        std::cout.write(radek, konec - radek);
     }
     std::cout << '\n';
 }
@@ -43,51 +47,106 @@ void VypisPole(int* Pole, const int /*PocPrv*/)
 
 bool SmazVstup()
 {
-    // Past the end there is nothing to discard, and clearing the state would
-    // make a terminal wait for a second end-of-file key.
-    if (std::cin.eof() || std::cin.bad())
-        return std::cin.fail();
+    if (std::cin.bad())
+        return true;
 
     bool vstup = false;
     if (std::cin.fail()) {
-        std::cin.clear();
+        // The end of input stays: cleared, it would make a terminal wait for
+        // a second end-of-file key.
+        std::cin.clear(std::cin.rdstate() & std::ios::eofbit);
         SmazVstup();
         vstup = true;
-    } else {
+    } else if (!std::cin.eof()) {
         // Unbounded count: a line of any length goes, in constant memory.
         std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     return vstup;
 }
 
+void Odesli()
+{
+    if (std::cout.flush())
+        return;
+    // errno is still the failed write's: nothing since has called the system.
+    const int chyba = errno;
+    std::cerr << "loterie: " << (chyba != 0 ? std::strerror(chyba) : "chyba zapisu") << '\n';
+    std::exit(1);
+}
+
 // The one place that knows the platform.
 #ifdef _WIN32
 
-bool JeTerminal()
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+void PripravKonzoli()
 {
-    return _isatty(_fileno(stdout)) != 0;
+    // Nothing here uses C stdio, so the streams may buffer on their own.
+    std::ios::sync_with_stdio(false);
 }
 
-void SmazObrazovku(bool /*terminal*/)
+void SmazObrazovku()
 {
-    // The Windows console has its own command for it; a failure is harmless.
-    std::cout.flush();
+    // Only a console has a screen; a pipe, a file or NUL would get cls's
+    // form feed. A failure of cls is harmless.
+    DWORD rezim = 0;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &rezim) == 0)
+        return;
+    Odesli();
     static_cast<void>(std::system("cls"));
 }
 
 #else
 
-bool JeTerminal()
+#include <fcntl.h>
+#include <term.h>
+#include <unistd.h>
+
+void PripravKonzoli()
 {
-    return isatty(STDOUT_FILENO) != 0;
+    // Nothing here uses C stdio, so the streams may buffer on their own: the
+    // rest of a huge line is then skipped a buffer at a time, not a character.
+    std::ios::sync_with_stdio(false);
+
+    // An input left non-blocking by an earlier program would look ended at
+    // the first read that finds nothing yet; shells clear the flag too.
+    const int priznaky = fcntl(STDIN_FILENO, F_GETFL);
+    if (priznaky != -1 && (priznaky & O_NONBLOCK) != 0)
+        fcntl(STDIN_FILENO, F_SETFL, priznaky & ~O_NONBLOCK);
+
+    // The terminal's own description tells how it clears. An unknown or
+    // missing TERM leaves none loaded, and then nothing is cleared.
+    if (isatty(STDOUT_FILENO) != 0) {
+        int chyba = 0;
+        static_cast<void>(setupterm(nullptr, STDOUT_FILENO, &chyba));
+    }
 }
 
-void SmazObrazovku(bool terminal)
+// Hands one byte of a terminal's control string to standard output, so it
+// goes out in order with the game's text.
+static int NaVystup(int znak)
 {
-    // Home, clear the screen, clear the scrollback. A pipe or a file gets
-    // nothing, so a recorded game holds the game's own text alone.
-    if (terminal)
-        std::cout << "\033[H\033[2J\033[3J" << std::flush;
+    std::cout.put(static_cast<char>(znak));
+    return znak;
+}
+
+void SmazObrazovku()
+{
+    // No description (a pipe, a file, an unknown terminal) or no clear in it
+    // (a dumb terminal): nothing to send.
+    if (cur_term == nullptr || clear_screen == nullptr)
+        return;
+    tputs(clear_screen, lines > 0 ? lines : 1, NaVystup);
+    // Where the terminal can, its scrollback goes too, as clear(1) does.
+    const char* rolovani = tigetstr("E3");
+    // (char*)-1 is tigetstr's answer for a name that is no string capability.
+    const char* zadna = reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+    if (rolovani != nullptr && rolovani != zadna)
+        tputs(rolovani, 1, NaVystup);
 }
 
 #endif

@@ -1,6 +1,6 @@
-// Console routines of loterie: the board, a pick, input recovery and clearing
-// the screen. They read standard input and write standard output directly and
-// keep nothing between calls.
+// Console routines of loterie: the board, a pick, input recovery, and the
+// screen and streams themselves. They read standard input and write standard
+// output directly and keep nothing of their own between calls.
 #ifndef LOTERIE_KONZOLE_H
 #define LOTERIE_KONZOLE_H
 
@@ -17,14 +17,20 @@ void VypisPole(int* Pole, int PocPrv);
 
 // Brings standard input to the start of the next line after a read: discards
 // the rest of the line and clears a failed read. Returns true when the read
-// before it failed. At end of input (or on a broken stream) it leaves the
-// stream failed, so the caller sees !std::cin and knows no entry can arrive.
+// before it failed. At end of input it keeps the end-of-file state, so the
+// next read finds the end at once; a broken stream stays broken.
 bool SmazVstup();
 
-// Tells whether standard output is a terminal; asked once, at start-up.
-bool JeTerminal();
+// Readies the console once, at start-up: the streams, a blocking standard
+// input, and the terminal's description where standard output is a terminal.
+void PripravKonzoli();
 
-// Clears the console between games. terminal is what JeTerminal said.
-void SmazObrazovku(bool terminal);
+// Clears the screen between games, where standard output is one that has a
+// clear; a pipe or a file gets nothing.
+void SmazObrazovku();
+
+// Sends what has been printed. When standard output cannot be written, says
+// why on standard error and ends the program with status 1.
+void Odesli();
 
 #endif

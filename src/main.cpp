@@ -1,13 +1,14 @@
 // loterie: a lottery of three numbers out of twelve, played against the
-// computer on a text console. The player picks three different numbers from
-// the board of 1 to 12, the computer draws three of its own, and the game
-// tells how many of them the two picks share.
+// computer on a text console. The computer draws three different numbers,
+// the player picks three of the board's 1 to 12, and the game tells how many
+// of them the two picks share, then offers another game.
 //
-// Departures from the game as first written for the Windows console:
-// - At end of input the program leaves the shell a fresh line and ends with
-//   status 0 instead of asking forever.
-// - Outside Windows the screen is cleared with the terminal's own escape
-//   sequence, and only when standard output is a terminal.
+// A rejected entry is never explained: the same prompt is simply printed
+// again. When input ends no entry can arrive any more, so the game leaves the
+// shell a fresh line and ends with status 0; a last line without its line
+// feed still counts. Output that cannot be written ends the game at once with
+// status 1. After every valid answer the screen is cleared, where there is a
+// screen to clear (konzole.cpp knows how).
 
 #include <cstdlib>
 #include <ctime>
@@ -20,17 +21,25 @@
 // Rows of the board; the board has three columns and holds 1 to 3 * MAX.
 const int MAX = 4;
 
+// Shows what has been printed and waits for a line that is not blank. False
+// when input has ended, or cannot be read, before one came.
+static bool CekejNaVstup()
+{
+    Odesli();
+    return (std::cin >> std::ws).good();
+}
+
 // Reads the player's pick, three new numbers from 1 to 12, asking again in
 // silence after anything else. False at end of input.
 static bool VyberCisla(int* UCis)
 {
     int cislo = 0;
     for (int i = 0; i < 3;) {
-        std::cout << "Vyberte " << i + 1 << ". cislo: " << std::flush;
+        std::cout << "Vyberte " << i + 1 << ". cislo: ";
+        if (!CekejNaVstup())
+            return false;
         std::cin >> cislo;
         const bool chyba = SmazVstup();
-        if (!std::cin)
-            return false;
         // An empty slot holds -1, which is never accepted, so it never matches.
         const bool vybrane = cislo == UCis[0] || cislo == UCis[1] || cislo == UCis[2];
         if (!chyba && cislo >= 1 && cislo <= 12 && !vybrane)
@@ -56,11 +65,11 @@ static char ZeptejSeZnovu()
 {
     char volba = 0;
     do {
-        std::cout << "Chcete hrat znovu (A/N)? " << std::flush;
+        std::cout << "Chcete hrat znovu (A/N)? ";
+        if (!CekejNaVstup())
+            return 0;
         std::cin >> volba;
         SmazVstup();
-        if (!std::cin)
-            return 0;
     } while (std::string_view("aAnN").find(volba) == std::string_view::npos);
     return volba;
 }
@@ -70,12 +79,8 @@ int main()
     int PoleCisel[MAX][3];
     int GenCis[3];
     int UCis[3] = {-1, -1, -1};
-    const bool terminal = JeTerminal();
 
-    // Nothing here uses C stdio, so the streams may buffer on their own: the
-    // rest of a huge line is then skipped a buffer at a time, not a character.
-    std::ios::sync_with_stdio(false);
-
+    PripravKonzoli();
     // Seeded once: every game continues the same sequence.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     InitPole(PoleCisel, MAX);
@@ -87,24 +92,27 @@ int main()
         if (!VyberCisla(UCis))
             break;
 
-        std::cout << "\nPocet uhodnutych cisel: " << SpocitejShody(UCis, GenCis) << std::endl;
+        // The question right after the report sends all of it at once.
+        std::cout << "\nPocet uhodnutych cisel: " << SpocitejShody(UCis, GenCis) << '\n';
         std::cout << "Vami vybrana cisla: ";
         VypisPole(UCis, MAX);
-        std::cout << std::endl;
-        std::cout << "Cisla vybrana pocitacem: ";
+        std::cout << "\nCisla vybrana pocitacem: ";
         VypisPole(GenCis, MAX);
         std::cout << "\n\n";
 
         const char volba = ZeptejSeZnovu();
         if (volba == 0)
             break;
-        SmazObrazovku(terminal);
-        if (volba == 'n' || volba == 'N')
+        SmazObrazovku();
+        if (volba == 'n' || volba == 'N') {
+            Odesli();
             return 0;
+        }
         UCis[0] = UCis[1] = UCis[2] = -1;
     }
 
     // End of input: no entry can arrive any more. Leave the shell a fresh line.
-    std::cout << std::endl;
+    std::cout << '\n';
+    Odesli();
     return 0;
 }

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <random>
 #include <regex>
 #include <string>
@@ -78,24 +85,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nazev); });
 
 // Once input ends no entry can arrive: a line feed, status 0, no clearing.
+// A last line without its line feed is still an entry, whatever it holds: a
+// rejected one gets its prompt again before the end.
 INSTANTIATE_TEST_SUITE_P(
     EndOfInput, HraTest,
     ::testing::Values(
         Hra{"at_first_prompt", "", "B 1 LF"}, Hra{"after_blank_lines", "\n\n  \n", "B 1 LF"},
         Hra{"at_second_prompt", "5\n", "B 1 2 LF"},
         Hra{"after_rejected_entry", "5\n5\n0\n", "B 1 2 2 2 LF"},
-        Hra{"inside_text_that_is_no_number", "1\n2\nabc", "B 1 2 3 3 LF"},
         Hra{"last_number_without_line_feed", "1\n2\n3", "B 1 2 3 R1,2,3 Q LF"},
         Hra{"last_number_then_text", "1\n2\n3xyz", "B 1 2 3 R1,2,3 Q LF"},
         Hra{"at_replay_question", "1\n2\n3\n", "B 1 2 3 R1,2,3 Q LF"},
         Hra{"after_invalid_answer", "1\n2\n3\nx\n\n", "B 1 2 3 R1,2,3 Q Q LF"},
         Hra{"n_without_line_feed", "1\n2\n3\nn", "B 1 2 3 R1,2,3 Q"},
+        Hra{"last_answer_invalid", "1\n2\n3\nx", "B 1 2 3 R1,2,3 Q Q LF"},
         Hra{"in_second_game", "1\n2\n3\na\n4\n", "B 1 2 3 R1,2,3 Q B 1 2 LF"}),
+    [](const auto& info) { return std::string(info.param.nazev); });
+
+INSTANTIATE_TEST_SUITE_P(
+    LastLineRejected, HraTest,
+    ::testing::Values(
+        Hra{"out_of_range_high", "13", "B 1 1 LF"}, Hra{"out_of_range_low", "0", "B 1 1 LF"},
+        Hra{"negative", "-5", "B 1 1 LF"}, Hra{"too_large_for_int", "99999999999", "B 1 1 LF"},
+        Hra{"lone_plus", "+", "B 1 1 LF"}, Hra{"lone_minus", "-", "B 1 1 LF"},
+        Hra{"text", "abc", "B 1 1 LF"}, Hra{"already_chosen", "4\n4", "B 1 2 2 LF"},
+        Hra{"text_at_third_prompt", "1\n2\nabc", "B 1 2 3 3 LF"}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
 TEST(Hra, IgnoresArguments)
 {
-    const Beh beh = Spust("5\n7\n12\nn\n", std::chrono::seconds(30), {"--help", "-x", "42"});
+    Volby volby;
+    volby.argumenty = {"--help", "-x", "42"};
+    const Beh beh = Spust("5\n7\n12\nn\n", volby);
     EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R5,7,12 Q");
     EXPECT_EQ(beh.status, 0);
     EXPECT_EQ(beh.chyby, "");
@@ -138,7 +159,9 @@ TEST(Hra, SeedsFromTheClock)
     vstup += "1\n2\n3\nn\n";
     auto losy = [&vstup](const char* cas) {
         std::vector<Zprava> zpravy;
-        Pribeh(Spust(vstup, std::chrono::seconds(30), {}, {"faketime", cas}).vystup, &zpravy);
+        Volby volby;
+        volby.predpona = {"faketime", cas};
+        Pribeh(Spust(vstup, volby).vystup, &zpravy);
         std::vector<std::array<int, 3>> vysledek;
         for (const Zprava& z : zpravy)
             vysledek.push_back(z.pocitac);
@@ -148,6 +171,100 @@ TEST(Hra, SeedsFromTheClock)
     ASSERT_EQ(prvni.size(), 6U);
     EXPECT_EQ(losy("2026-12-15 12:00:00"), prvni);
     EXPECT_NE(losy("2026-12-15 12:00:01"), prvni);
+}
+
+// Output that cannot be written ends the game at once, with status 1 and the
+// system's reason, instead of playing on into nowhere.
+struct ZtracenyVystup {
+    const char* nazev;
+    Vystup vystup;
+    int chyba;  // the errno whose text the game must give
+};
+
+void PrintTo(const ZtracenyVystup& z, std::ostream* os)
+{
+    *os << z.nazev;
+}
+
+class ZtracenyVystupTest : public ::testing::TestWithParam<ZtracenyVystup> {};
+
+TEST_P(ZtracenyVystupTest, IsAFailure)
+{
+    const ZtracenyVystup& z = GetParam();
+    std::string vstup;
+    for (int i = 0; i < 2000; ++i)
+        vstup += "1\n2\n3\na\n";
+    Volby volby;
+    volby.vystup = z.vystup;
+    volby.ignorujSigpipe = true;
+    const Beh beh = Spust(vstup, volby);
+    ASSERT_FALSE(beh.vyprselo);
+    EXPECT_EQ(beh.status, 1);
+    // The Windows C runtime tells a gone reader as "Invalid argument".
+    if (JinyProgram())
+        EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
+    else
+        EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(z.chyba)) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, ZtracenyVystupTest,
+    ::testing::Values(
+        ZtracenyVystup{"full_disk", Vystup::Plny, ENOSPC},
+        ZtracenyVystup{"closed", Vystup::Zavreny, EBADF},
+        ZtracenyVystup{"reader_gone_sigpipe_ignored", Vystup::Utnuta, EPIPE}),
+    [](const auto& info) { return std::string(info.param.nazev); });
+
+TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
+{
+    if (JinyProgram())
+        GTEST_SKIP() << "Windows has no SIGPIPE: there a gone reader is a failed write";
+    std::string vstup;
+    for (int i = 0; i < 2000; ++i)
+        vstup += "1\n2\n3\na\n";
+    Volby volby;
+    volby.vystup = Vystup::Utnuta;
+    const Beh beh = Spust(vstup, volby);
+    ASSERT_FALSE(beh.vyprselo);
+    EXPECT_EQ(beh.signal, SIGPIPE);
+    EXPECT_EQ(beh.chyby, "");
+}
+
+// An input left non-blocking still waits for the player, however late the
+// typing comes: here only once the first prompt is out.
+TEST(Hra, NonBlockingInputWaitsForLateData)
+{
+    Volby volby;
+    volby.neblokujiciVstup = true;
+    volby.vstupAz = "Vyberte 1. cislo: ";
+    const Beh beh = Spust("5\n7\n12\nn\n", volby);
+    EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R5,7,12 Q");
+    EXPECT_EQ(beh.status, 0);
+}
+
+// Through a pipe the game writes once before each read and no more: the
+// board with the first prompt, the second, the third, the report with the
+// question.
+TEST(Hra, WritesOncePerPrompt)
+{
+    if (std::system("command -v strace >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace is not installed";
+    if (JinyProgram())
+        GTEST_SKIP() << "strace would count Wine's own writes";
+    char stopa[] = "/tmp/loterie-zapisy-XXXXXX";
+    const int fd = mkstemp(stopa);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    Volby volby;
+    volby.predpona = {"strace", "-qq", "-e", "trace=write", "-e", "signal=none", "-o", stopa};
+    const Beh beh = Spust("1\n2\n3\na\n4\n5\n6\na\n7\n8\n9\nn\n", volby);
+    std::ifstream soubor(stopa);
+    int zapisu = 0;
+    for (std::string radek; std::getline(soubor, radek);)
+        zapisu += radek.rfind("write(1,", 0) == 0 ? 1 : 0;
+    std::remove(stopa);
+    EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q");
+    EXPECT_EQ(zapisu, 3 * 4);
 }
 
 // Bytes shown as C would write them, for a failure message.

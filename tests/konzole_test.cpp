@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "konzole.h"
@@ -81,9 +84,9 @@ TEST_F(Konzole, PickPrintsEachNumberFollowedByASpace)
 
 // What a read leaves behind, and what SmazVstup makes of it.
 enum class Cteni { Cislo, Znak };
-// Dobry: the stream is not failed. KonecVstupu: failed for good, as the
-// game sees it (!std::cin) when no further entry can arrive.
-enum class Stav { Dobry, KonecVstupu };
+// Either way a failed read is cleared. Dalsi: the next read goes on with the
+// next line. Konec: input has ended, and the next read finds the end at once.
+enum class Stav { Dalsi, Konec };
 
 struct Pripad {
     const char* nazev;
@@ -113,44 +116,47 @@ TEST_P(SmazVstupTest, LeavesTheStreamOnTheNextLine)
         std::cin >> znak;
     }
     EXPECT_EQ(SmazVstup(), p.chyba);
-    EXPECT_EQ(static_cast<bool>(std::cin), p.stav == Stav::Dobry);
+    EXPECT_FALSE(std::cin.fail());
+    EXPECT_EQ(std::cin.eof(), p.stav == Stav::Konec);
     EXPECT_EQ(Zbytek(), p.zbytek);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SmazVstupTest,
     ::testing::Values(
-        Pripad{"number_alone", "7\nnext\n", Cteni::Cislo, false, Stav::Dobry, "next\n"},
-        Pripad{"numbers_after_number", "7 8 9\nnext\n", Cteni::Cislo, false, Stav::Dobry, "next\n"},
-        Pripad{"text_after_number", "7abc\nnext\n", Cteni::Cislo, false, Stav::Dobry, "next\n"},
-        Pripad{"text_instead_of_number", "abc\nnext\n", Cteni::Cislo, true, Stav::Dobry, "next\n"},
+        Pripad{"number_alone", "7\nnext\n", Cteni::Cislo, false, Stav::Dalsi, "next\n"},
+        Pripad{"numbers_after_number", "7 8 9\nnext\n", Cteni::Cislo, false, Stav::Dalsi, "next\n"},
+        Pripad{"text_after_number", "7abc\nnext\n", Cteni::Cislo, false, Stav::Dalsi, "next\n"},
+        Pripad{"text_instead_of_number", "abc\nnext\n", Cteni::Cislo, true, Stav::Dalsi, "next\n"},
         Pripad{
-            "number_too_large", "99999999999\nnext\n", Cteni::Cislo, true, Stav::Dobry, "next\n"},
-        Pripad{"letter_and_more", "ano\nnext\n", Cteni::Znak, false, Stav::Dobry, "next\n"},
-        Pripad{"crlf_line", "7\r\nnext\n", Cteni::Cislo, false, Stav::Dobry, "next\n"},
+            "number_too_large", "99999999999\nnext\n", Cteni::Cislo, true, Stav::Dalsi, "next\n"},
+        Pripad{"letter_and_more", "ano\nnext\n", Cteni::Znak, false, Stav::Dalsi, "next\n"},
+        Pripad{"crlf_line", "7\r\nnext\n", Cteni::Cislo, false, Stav::Dalsi, "next\n"},
         Pripad{
             "long_line",
             "7" + std::string(8 << 20, 'x') + "\nnext\n",
             Cteni::Cislo,
             false,
-            Stav::Dobry,
+            Stav::Dalsi,
             "next\n"}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
-// A last line without its line feed still counts; past it nothing can.
+// A last line without its line feed still counts, whatever it holds; past it
+// nothing can.
 INSTANTIATE_TEST_SUITE_P(
     EndOfInput, SmazVstupTest,
     ::testing::Values(
-        Pripad{"number_at_end", "7", Cteni::Cislo, false, Stav::Dobry, ""},
-        Pripad{"number_and_text_at_end", "7 8", Cteni::Cislo, false, Stav::Dobry, ""},
-        Pripad{"letter_at_end", "n", Cteni::Znak, false, Stav::Dobry, ""},
-        Pripad{"nothing", "", Cteni::Cislo, true, Stav::KonecVstupu, ""},
-        Pripad{"blank_lines_only", "\n \n\t", Cteni::Znak, true, Stav::KonecVstupu, ""},
-        // The line is gone and the next read will find the end.
-        Pripad{"text_at_end", "abc", Cteni::Cislo, true, Stav::Dobry, ""}),
+        Pripad{"number_at_end", "7", Cteni::Cislo, false, Stav::Konec, ""},
+        Pripad{"number_and_text_at_end", "7 8", Cteni::Cislo, false, Stav::Konec, ""},
+        Pripad{"letter_at_end", "n", Cteni::Znak, false, Stav::Konec, ""},
+        Pripad{"text_at_end", "abc", Cteni::Cislo, true, Stav::Konec, ""},
+        Pripad{"too_large_at_end", "99999999999", Cteni::Cislo, true, Stav::Konec, ""},
+        Pripad{"lone_sign_at_end", "-", Cteni::Cislo, true, Stav::Konec, ""},
+        Pripad{"nothing", "", Cteni::Cislo, true, Stav::Konec, ""},
+        Pripad{"blank_lines_only", "\n \n\t", Cteni::Znak, true, Stav::Konec, ""}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
-TEST_F(Konzole, SmazVstupAfterTheLastLineReportsEndOfInput)
+TEST_F(Konzole, SmazVstupKeepsTheEndOfInput)
 {
     Vstup("7");
     int cislo = 0;
@@ -158,12 +164,13 @@ TEST_F(Konzole, SmazVstupAfterTheLastLineReportsEndOfInput)
     ASSERT_FALSE(SmazVstup());
     EXPECT_EQ(cislo, 7);
 
-    // The next read finds nothing, and the end stays the end.
+    // The next read finds the end, and the end stays the end.
     std::cin >> cislo;
     EXPECT_TRUE(SmazVstup());
-    EXPECT_FALSE(std::cin);
+    EXPECT_TRUE(std::cin.eof());
+    std::cin >> cislo;
     EXPECT_TRUE(SmazVstup());
-    EXPECT_FALSE(std::cin);
+    EXPECT_TRUE(std::cin.eof());
 }
 
 TEST_F(Konzole, SmazVstupLeavesABrokenStreamBroken)
@@ -174,16 +181,42 @@ TEST_F(Konzole, SmazVstupLeavesABrokenStreamBroken)
     EXPECT_TRUE(std::cin.bad());
 }
 
-TEST_F(Konzole, SmazObrazovkuClearsATerminalOnly)
+TEST_F(Konzole, SmazObrazovkuSendsNothingWithoutATerminal)
 {
-    SmazObrazovku(false);
-#ifdef _WIN32
-    SUCCEED();
-#else
+    // No terminal was set up in this process: no clear, and no raw escapes.
+    SmazObrazovku();
     EXPECT_EQ(Vystup(), "");
-    SmazObrazovku(true);
-    EXPECT_EQ(Vystup(), "\033[H\033[2J\033[3J");
-#endif
+}
+
+// A stream buffer whose writes fail as a full disk's do.
+class PlnyDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type /*znak*/) override
+    {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    int sync() override { return 0; }
+};
+
+TEST_F(Konzole, OdesliLetsGoodOutputThrough)
+{
+    std::cout << "text";
+    Odesli();
+    EXPECT_EQ(Vystup(), "text");
+}
+
+TEST_F(Konzole, OdesliEndsTheProgramWhenOutputIsLost)
+{
+    EXPECT_EXIT(
+        {
+            PlnyDisk plny;
+            std::cout.rdbuf(&plny);
+            std::cout << "text";
+            Odesli();
+        },
+        ::testing::ExitedWithCode(1),
+        "^loterie: " + std::string(std::strerror(ENOSPC)) + "\n$");
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ public:
     {
         pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
+            setenv("TERM", "xterm", 1);
             execl(LOTERIE_CESTA, LOTERIE_CESTA, static_cast<char*>(nullptr));
             _exit(127);
         }
