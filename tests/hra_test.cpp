@@ -150,7 +150,7 @@ TEST(Hra, SeedsFromTheClock)
 #endif
     if (std::system("command -v faketime >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "faketime is not installed";
-    if (JinyProgram())
+    if (PodProstrednikem())
         GTEST_SKIP() << "faketime fakes a native process's clock only (Wine asks its server)";
 
     std::string vstup;
@@ -201,7 +201,7 @@ TEST_P(ZtracenyVystupTest, IsAFailure)
     ASSERT_FALSE(beh.vyprselo);
     EXPECT_EQ(beh.status, 1);
     // The Windows C runtime tells a gone reader as "Invalid argument".
-    if (JinyProgram())
+    if (PodProstrednikem())
         EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
     else
         EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(z.chyba)) + "\n");
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 {
-    if (JinyProgram())
+    if (PodProstrednikem())
         GTEST_SKIP() << "Windows has no SIGPIPE: there a gone reader is a failed write";
     std::string vstup;
     for (int i = 0; i < 2000; ++i)
@@ -249,7 +249,7 @@ TEST(Hra, WritesOncePerPrompt)
 {
     if (std::system("command -v strace >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "strace is not installed";
-    if (JinyProgram())
+    if (PodProstrednikem())
         GTEST_SKIP() << "strace would count Wine's own writes";
     char stopa[] = "/tmp/loterie-zapisy-XXXXXX";
     const int fd = mkstemp(stopa);

@@ -29,6 +29,11 @@ std::vector<std::string> Program()
     return prikaz;
 }
 
+bool PodProstrednikem()
+{
+    return Program().size() > 1;
+}
+
 std::string Ukazka(const std::string& text)
 {
     const std::size_t delka = 1500;
@@ -75,7 +80,11 @@ int Zbyva(std::chrono::steady_clock::time_point konec)
 // the clock.
 bool CekejNaKonec(pid_t pid, std::chrono::steady_clock::time_point konec)
 {
+#ifdef SYS_pidfd_open
     const int proces = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+    const int proces = -1;
+#endif
     if (proces >= 0) {
         pollfd fd{proces, POLLIN, 0};
         int n = 0;

@@ -41,6 +41,10 @@ std::string Ukazka(const std::string& text);
 // True when $LOTERIE_PROGRAM names another build than the native one.
 bool JinyProgram();
 
+// True when the game runs under another program, such as Wine, whose own
+// clock, writes and signals stand between the test and the game.
+bool PodProstrednikem();
+
 // The command under test: $LOTERIE_PROGRAM split at blanks (for example
 // "/usr/lib/wine/wine64 build/mingw/loterie.exe"), else the native build.
 std::vector<std::string> Program();
