@@ -33,7 +33,6 @@ std::string Pribeh(const std::string& vystup, std::vector<Zprava>* zpravy)
     static const std::regex vyzva("Vyberte ([123])\\. cislo: ");
     const std::string deska = DESKA;
     const std::string otazka = OTAZKA;
-    const std::string smazani = SMAZANI;
 
     std::string pribeh;
     auto pridej = [&pribeh](const std::string& slovo) {
@@ -60,9 +59,6 @@ std::string Pribeh(const std::string& vystup, std::vector<Zprava>* zpravy)
         } else if (zacina(kde, otazka)) {
             pridej("Q");
             kde += otazka.size();
-        } else if (zacina(kde, smazani)) {
-            pridej("C");
-            kde += smazani.size();
         } else if (std::regex_search(zbytek, vystup.end(), m, vyzva, flags)) {
             pridej(m.str(1));
             kde += static_cast<std::size_t>(m.length());

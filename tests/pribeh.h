@@ -1,4 +1,5 @@
-// Reads the game's output back as a short story of what it showed.
+// Reads the game's output through a pipe or a file, where nothing is ever
+// cleared, back as a short story of what it showed.
 #ifndef LOTERIE_TESTS_PRIBEH_H
 #define LOTERIE_TESTS_PRIBEH_H
 
@@ -6,15 +7,14 @@
 #include <string>
 #include <vector>
 
-// The game's fixed texts, exactly as it prints them: the board of 1 to 12,
-// the replay question, and the terminal's clear sequence.
+// The game's fixed texts, exactly as it prints them: the board of 1 to 12
+// and the replay question.
 inline constexpr const char* DESKA = " 1    2    3   \n\n"
                                      " 4    5    6   \n\n"
                                      " 7    8    9   \n\n"
                                      "10   11   12   \n\n"
                                      "\n";
 inline constexpr const char* OTAZKA = "Chcete hrat znovu (A/N)? ";
-inline constexpr const char* SMAZANI = "\033[H\033[2J\033[3J";
 
 // The text with every CR LF (a terminal's or Windows' line end) folded to LF.
 std::string SlozKonceRadku(const std::string& text);
@@ -30,7 +30,6 @@ struct Zprava {
 //   1, 2, 3       the prompt "Vyberte k. cislo: "
 //   R5,7,12       a report, with the player's pick
 //   Q             the replay question
-//   C             the terminal's clear sequence
 //   LF            the line feed left at end of input
 //   ?<text>       text the game has no business printing; the story stops
 // A report whose count is not the number of common values, or whose picks are
