@@ -22,8 +22,10 @@ void VypisPole(int (*Pole)[3], const int PocPrv)
 {
     // A row is formatted here and handed over whole: the board is most of
     // what a game prints, and one stream call a cell is most of its cost.
+    // A cell at its widest: a space, an int's sign and digits, three spaces.
+    const int bunka = 1 + std::numeric_limits<int>::digits10 + 2 + 3;
     for (int i = 0; i < PocPrv; ++i) {
-        char radek[3 * (1 + std::numeric_limits<int>::digits10 + 2 + 3) + 2];
+        char radek[3 * bunka + 2];
         char* konec = radek;
         for (int j = 0; j < 3; ++j) {
             if (Pole[i][j] <= 9)
