@@ -77,6 +77,16 @@ void Odesli()
 }
 
 // The one place that knows the platform.
+static void PripravPlatformu();
+
+void PripravKonzoli()
+{
+    // Nothing here uses C stdio, so the streams may buffer on their own: the
+    // rest of a huge line is then skipped a buffer at a time, not a character.
+    std::ios::sync_with_stdio(false);
+    PripravPlatformu();
+}
+
 #ifdef _WIN32
 
 #ifndef NOMINMAX
@@ -85,11 +95,8 @@ void Odesli()
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-void PripravKonzoli()
-{
-    // Nothing here uses C stdio, so the streams may buffer on their own.
-    std::ios::sync_with_stdio(false);
-}
+// Nothing to ready on a Windows console.
+static void PripravPlatformu() {}
 
 void SmazObrazovku()
 {
@@ -108,12 +115,9 @@ void SmazObrazovku()
 #include <term.h>
 #include <unistd.h>
 
-void PripravKonzoli()
+// A blocking standard input, and the terminal's description.
+static void PripravPlatformu()
 {
-    // Nothing here uses C stdio, so the streams may buffer on their own: the
-    // rest of a huge line is then skipped a buffer at a time, not a character.
-    std::ios::sync_with_stdio(false);
-
     // An input left non-blocking by an earlier program would look ended at
     // the first read that finds nothing yet; shells clear the flag too.
     const int priznaky = fcntl(STDIN_FILENO, F_GETFL);
