@@ -173,6 +173,16 @@ TEST(Hra, SeedsFromTheClock)
     EXPECT_NE(losy("2026-12-15 12:00:01"), prvni);
 }
 
+// Input for 2000 games: far more output than a pipe holds, so a game that
+// plays on into lost output would be seen doing it.
+std::string TisiceHer()
+{
+    std::string vstup;
+    for (int i = 0; i < 2000; ++i)
+        vstup += "1\n2\n3\na\n";
+    return vstup;
+}
+
 // Output that cannot be written ends the game at once, with status 1 and the
 // system's reason, instead of playing on into nowhere.
 struct ZtracenyVystup {
@@ -191,13 +201,10 @@ class ZtracenyVystupTest : public ::testing::TestWithParam<ZtracenyVystup> {};
 TEST_P(ZtracenyVystupTest, IsAFailure)
 {
     const ZtracenyVystup& z = GetParam();
-    std::string vstup;
-    for (int i = 0; i < 2000; ++i)
-        vstup += "1\n2\n3\na\n";
     Volby volby;
     volby.vystup = z.vystup;
     volby.ignorujSigpipe = true;
-    const Beh beh = Spust(vstup, volby);
+    const Beh beh = Spust(TisiceHer(), volby);
     ASSERT_FALSE(beh.vyprselo);
     EXPECT_EQ(beh.status, 1);
     // The Windows C runtime tells a gone reader as "Invalid argument".
@@ -219,12 +226,9 @@ TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 {
     if (PodProstrednikem())
         GTEST_SKIP() << "Windows has no SIGPIPE: there a gone reader is a failed write";
-    std::string vstup;
-    for (int i = 0; i < 2000; ++i)
-        vstup += "1\n2\n3\na\n";
     Volby volby;
     volby.vystup = Vystup::Utnuta;
-    const Beh beh = Spust(vstup, volby);
+    const Beh beh = Spust(TisiceHer(), volby);
     ASSERT_FALSE(beh.vyprselo);
     EXPECT_EQ(beh.signal, SIGPIPE);
     EXPECT_EQ(beh.chyby, "");

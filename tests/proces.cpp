@@ -184,7 +184,6 @@ Beh Spust(const std::string& vstup, const Volby& volby)
             zavri(*fd);
         return beh;
     }
-    beh.spusteno = true;
     fcntl(dovnitr[1], F_SETFL, O_NONBLOCK);
 
     std::string surovy;

@@ -14,7 +14,6 @@ struct Beh {
     int status = -1;        // exit status, or -1 when it did not exit normally
     int signal = 0;         // the signal that ended it, if one did
     bool vyprselo = false;  // killed after the time limit, or for writing without end
-    bool spusteno = false;  // the process could be started at all
 };
 
 // Where the game's standard output goes.
