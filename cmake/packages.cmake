@@ -12,6 +12,18 @@ file(STRINGS packaging/changelog zaznam LIMIT_COUNT 1)
 if(NOT zaznam MATCHES "^loterie \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog's last entry is not version ${PROJECT_VERSION}")
 endif()
+# The manual pages name this version too, and carry one date.
+set(LOTERIE_MAN_DATE)
+foreach(stranka src/loterie.6 src/loterie.cs.6)
+  file(STRINGS ${stranka} hlavicka REGEX "^\\.TH " LIMIT_COUNT 1)
+  if(NOT hlavicka MATCHES "^\\.TH LOTERIE 6 ([0-9-]+) \"loterie ${PROJECT_VERSION}\" ")
+    message(FATAL_ERROR "${stranka}'s .TH does not name loterie ${PROJECT_VERSION}")
+  endif()
+  if(LOTERIE_MAN_DATE AND NOT LOTERIE_MAN_DATE STREQUAL CMAKE_MATCH_1)
+    message(FATAL_ERROR "${stranka} is dated ${CMAKE_MATCH_1}, the other page ${LOTERIE_MAN_DATE}")
+  endif()
+  set(LOTERIE_MAN_DATE "${CMAKE_MATCH_1}")
+endforeach()
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(LOTERIE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
@@ -33,39 +45,44 @@ if(NOT LOTERIE_EPOCH MATCHES "^[0-9]+$")
   message(FATAL_ERROR "No time stamp for the packages: set SOURCE_DATE_EPOCH")
 endif()
 
-set(CPACK_PACKAGE_NAME loterie)
-set(CPACK_PACKAGE_CONTACT "loterie maintainers <maintainers@loterie.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "lottery of three numbers out of twelve against the computer")
-set(CPACK_PACKAGE_DESCRIPTION "\
-A console game: the board shows the numbers 1 to 12, you pick three
-different ones, the computer draws three of its own, and the game tells
-how many of yours it drew too. Then it offers another game.
-All texts of the game are in Czech, written in plain ASCII; the manual
-page is in English and in Czech.")
-set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}")
-set(CPACK_STRIP_FILES ON)
-# CPack reads this before it packs: the time stamp for every archive member.
-file(WRITE "${PROJECT_BINARY_DIR}/CPackEpoch.cmake" "set(ENV{SOURCE_DATE_EPOCH} ${LOTERIE_EPOCH})\n")
-set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackEpoch.cmake")
+set(LOTERIE_MAINTAINER "loterie maintainers <maintainers@loterie.invalid>")
+
+# Directories made by an install are 0755 whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 if(WIN32)
+  # For a player: the game, and how to start and play it and its license,
+  # as Windows shows text (CR LF).
   install(TARGETS loterie RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  configure_file(packaging/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES "${PROJECT_BINARY_DIR}/README.txt" "${PROJECT_BINARY_DIR}/LICENSE.txt"
+          DESTINATION .)
   # MinGW-w64's linker stamps the executable's header with SOURCE_DATE_EPOCH.
   set_property(TARGET loterie PROPERTY CXX_LINKER_LAUNCHER
                "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${LOTERIE_EPOCH}")
-  set(CPACK_GENERATOR ZIP)
-  include(CPack)
+
+
+  # The .zip: cmake --build ... --target zip, on a machine with Info-ZIP's zip.
+  find_program(LOTERIE_ZIP zip)
+  if(LOTERIE_ZIP)
+    add_custom_target(zip
+      COMMAND "${CMAKE_COMMAND}" "-DLOTERIE_BUILD=${PROJECT_BINARY_DIR}"
+              "-DLOTERIE_EPOCH=${LOTERIE_EPOCH}"
+              "-DLOTERIE_NAME=${PROJECT_NAME}-${PROJECT_VERSION}-Windows"
+              -P "${PROJECT_SOURCE_DIR}/cmake/zip.cmake"
+      VERBATIM)
+    add_dependencies(zip loterie)
+  endif()
   return()
 endif()
 
-set(LOTERIE_INSTALL_BINDIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING
-    "Where the game is installed, relative to the prefix (games for a package)")
-install(TARGETS loterie RUNTIME DESTINATION "${LOTERIE_INSTALL_BINDIR}")
+install(TARGETS loterie RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 if(LOTERIE_DEBIAN_BUILDFLAGS)
   # Strip as Debian's own tools do: the compilers' .comment goes too.
   install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${LOTERIE_INSTALL_BINDIR}/loterie\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/loterie\"
     COMMAND_ERROR_IS_FATAL ANY)")
 endif()
 
@@ -103,8 +120,14 @@ string(REPLACE "\n" "\n " LOTERIE_LICENSE_TEXT " ${LOTERIE_LICENSE_TEXT}")
 configure_file(packaging/copyright.in copyright @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/copyright" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-include(CPack)
+# The Debian package: cmake --build ... --target deb, the game in /usr/games
+# when configured so (CMAKE_INSTALL_BINDIR=games).
+add_custom_target(deb
+  COMMAND "${CMAKE_COMMAND}" "-DLOTERIE_BUILD=${PROJECT_BINARY_DIR}"
+          "-DLOTERIE_BINDIR=${CMAKE_INSTALL_BINDIR}"
+          "-DLOTERIE_CONTROL=${PROJECT_SOURCE_DIR}/packaging/control.in"
+          "-DLOTERIE_EPOCH=${LOTERIE_EPOCH}" "-DLOTERIE_VERSION=${PROJECT_VERSION}"
+          "-DLOTERIE_MAINTAINER=${LOTERIE_MAINTAINER}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/deb.cmake"
+  VERBATIM)
+add_dependencies(deb loterie loterie_gz)
