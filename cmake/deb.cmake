@@ -5,7 +5,6 @@
 #         -DLOTERIE_MAINTAINER=... -DLOTERIE_VERSION=... -P deb.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/stage.cmake")
-set(ENV{SOURCE_DATE_EPOCH} "${LOTERIE_EPOCH}")
 # Laid out as a Debian source tree, where dpkg-shlibdeps looks for a package.
 set(zdroj "${LOTERIE_BUILD}/deb")
 set(koren "${zdroj}/debian/loterie")
@@ -48,6 +47,7 @@ file(WRITE "${koren}/DEBIAN/md5sums" "${md5sums}")
 loterie_normalize("${koren}/DEBIAN" "${LOTERIE_EPOCH}")
 
 set(deb "${LOTERIE_BUILD}/loterie_${LOTERIE_VERSION}_${LOTERIE_ARCH}.deb")
+# dpkg-deb takes its time stamps from SOURCE_DATE_EPOCH too.
 execute_process(COMMAND dpkg-deb --root-owner-group -Zgzip --build "${koren}" "${deb}"
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "Debian package: ${deb}")

@@ -6,6 +6,8 @@ set(ENV{LC_ALL} C)
 set(ENV{TZ} UTC)
 
 function(loterie_stage build koren prefix epoch)
+  # strip stamps a Windows executable's header with this, else the clock.
+  set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
   file(REMOVE_RECURSE "${koren}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${koren}"
                           "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}" --strip
