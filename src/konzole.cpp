@@ -66,14 +66,31 @@ bool SmazVstup()
     return vstup;
 }
 
+// Says on standard error why a stream failed, with errno as the failed
+// call left it, and ends the program with status 1.
+[[noreturn]] static void Selhani(const int chyba, const char* jinak)
+{
+    std::cerr << "loterie: " << (chyba != 0 ? std::strerror(chyba) : jinak) << '\n';
+    std::exit(1);
+}
+
 void Odesli()
 {
-    if (std::cout.flush())
-        return;
     // errno is still the failed write's: nothing since has called the system.
-    const int chyba = errno;
-    std::cerr << "loterie: " << (chyba != 0 ? std::strerror(chyba) : "chyba zapisu") << '\n';
-    std::exit(1);
+    if (!std::cout.flush())
+        Selhani(errno, "chyba zapisu");
+}
+
+bool CekejNaVstup()
+{
+    Odesli();
+    if ((std::cin >> std::ws).good())
+        return true;
+    // A read the system refused (a directory, an I/O error) leaves the stream
+    // bad, not at its end: that is no end of input but a failure.
+    if (std::cin.bad())
+        Selhani(errno, "chyba cteni");
+    return false;
 }
 
 // The one place that knows the platform.
@@ -115,14 +132,23 @@ void SmazObrazovku()
 #include <term.h>
 #include <unistd.h>
 
-// A blocking standard input, and the terminal's description.
+// Makes fd block again where an earlier program left it non-blocking.
+static void Blokuj(const int fd)
+{
+    const int priznaky = fcntl(fd, F_GETFL);
+    if (priznaky != -1 && (priznaky & O_NONBLOCK) != 0)
+        fcntl(fd, F_SETFL, priznaky & ~O_NONBLOCK);
+}
+
+// Blocking standard streams, and the terminal's description.
 static void PripravPlatformu()
 {
-    // An input left non-blocking by an earlier program would look ended at
-    // the first read that finds nothing yet; shells clear the flag too.
-    const int priznaky = fcntl(STDIN_FILENO, F_GETFL);
-    if (priznaky != -1 && (priznaky & O_NONBLOCK) != 0)
-        fcntl(STDIN_FILENO, F_SETFL, priznaky & ~O_NONBLOCK);
+    // Left non-blocking by an earlier program, an input would look ended at
+    // the first read that finds nothing yet, and an output lost at the first
+    // write that finds its reader behind; the game waits for both instead,
+    // as shells clear the flag on their input.
+    Blokuj(STDIN_FILENO);
+    Blokuj(STDOUT_FILENO);
 
     // The terminal's own description tells how it clears. An unknown or
     // missing TERM leaves none loaded, and then nothing is cleared.

@@ -33,4 +33,9 @@ void SmazObrazovku();
 // why on standard error and ends the program with status 1.
 void Odesli();
 
+// Sends what has been printed and waits for a line that is not blank. False
+// when input has ended before one came. When standard input cannot be read,
+// says why on standard error and ends the program with status 1.
+bool CekejNaVstup();
+
 #endif

@@ -6,9 +6,9 @@
 // A rejected entry is never explained: the same prompt is simply printed
 // again. When input ends no entry can arrive any more, so the game leaves the
 // shell a fresh line and ends with status 0; a last line without its line
-// feed still counts. Output that cannot be written ends the game at once with
-// status 1. After every valid answer the screen is cleared, where there is a
-// screen to clear (konzole.cpp knows how).
+// feed still counts. Input that cannot be read, and output that cannot be
+// written, end the game at once with status 1. After every valid answer the
+// screen is cleared, where there is a screen to clear (konzole.cpp knows how).
 
 #include <cstdlib>
 #include <ctime>
@@ -20,14 +20,6 @@
 
 // Rows of the board; the board has three columns and holds 1 to 3 * MAX.
 const int MAX = 4;
-
-// Shows what has been printed and waits for a line that is not blank. False
-// when input has ended, or cannot be read, before one came.
-static bool CekejNaVstup()
-{
-    Odesli();
-    return (std::cin >> std::ws).good();
-}
 
 // Reads the player's pick, three new numbers from 1 to 12, asking again in
 // silence after anything else. False at end of input.
