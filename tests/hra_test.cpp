@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -122,23 +123,42 @@ TEST(Hra, IgnoresArguments)
     EXPECT_EQ(beh.chyby, "");
 }
 
-// Every game draws afresh; the reports themselves are checked by Pribeh.
-TEST(Hra, DrawsAFreshPickEveryGame)
+// Input for games of 1, 2 and 3, answered a until the last one.
+std::string Hry(int pocet)
 {
     std::string vstup;
-    const int her = 40;
-    for (int i = 0; i < her; ++i)
-        vstup += "1\n2\n3\n" + std::string(i + 1 < her ? "a\n" : "n\n");
+    for (int i = 0; i < pocet; ++i)
+        vstup += "1\n2\n3\n" + std::string(i + 1 < pocet ? "a\n" : "n\n");
+    return vstup;
+}
+
+// Every game draws afresh from the whole board; the reports themselves are
+// checked by Pribeh.
+TEST(Hra, DrawsAfreshFromAllTwelveNumbersEveryGame)
+{
+    const int her = 300;
     std::vector<Zprava> zpravy;
-    const Beh beh = Spust(vstup);
+    const Beh beh = Spust(Hry(her));
     Pribeh(beh.vystup, &zpravy);
     ASSERT_EQ(zpravy.size(), static_cast<std::size_t>(her)) << Ukazka(beh.vystup);
 
-    // Forty equal draws in a row would come by chance once in 220^39 runs.
-    const bool vsechnyStejne = std::all_of(zpravy.begin(), zpravy.end(), [&](const Zprava& z) {
-        return z.pocitac == zpravy.front().pocitac;
-    });
-    EXPECT_FALSE(vsechnyStejne);
+    // By chance a number stays out of 300 draws once in 10^37 runs.
+    std::array<int, 13> kolikrat{};
+    for (const Zprava& z : zpravy)
+        for (int c : z.pocitac)
+            ++kolikrat[static_cast<std::size_t>(c)];
+    for (int c = 1; c <= 12; ++c)
+        EXPECT_GT(kolikrat[static_cast<std::size_t>(c)], 0) << c << " was never drawn";
+
+    // Two draws in a row share a number 6 times in 10; a draw that kept the
+    // previous one out would never share.
+    int sdilene = 0;
+    for (std::size_t i = 1; i < zpravy.size(); ++i) {
+        const auto& pred = zpravy[i - 1].pocitac;
+        for (int c : zpravy[i].pocitac)
+            sdilene += std::count(pred.begin(), pred.end(), c) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(sdilene, 0) << "no draw shares a number with the one before it";
 }
 
 // Runs within one second of the clock share the seed and so the draws; runs
@@ -148,20 +168,18 @@ TEST(Hra, SeedsFromTheClock)
 #ifdef LOTERIE_SANITIZE
     GTEST_SKIP() << "faketime's preloaded clock hangs the sanitizer runtime";
 #endif
-    if (std::system("command -v faketime >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "faketime is not installed";
     if (PodProstrednikem())
         GTEST_SKIP() << "faketime fakes a native process's clock only (Wine asks its server)";
+    // A frozen clock (-f, a time without @): a game that starts late still
+    // reads the same second.
+    if (std::system("faketime -f '2026-12-15 12:00:00' true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "faketime is not installed, or cannot fake a clock here";
 
-    std::string vstup;
-    for (int i = 0; i < 5; ++i)
-        vstup += "1\n2\n3\na\n";
-    vstup += "1\n2\n3\nn\n";
-    auto losy = [&vstup](const char* cas) {
+    auto losy = [](const char* cas) {
         std::vector<Zprava> zpravy;
         Volby volby;
-        volby.predpona = {"faketime", cas};
-        Pribeh(Spust(vstup, volby).vystup, &zpravy);
+        volby.predpona = {"faketime", "-f", cas};
+        Pribeh(Spust(Hry(6), volby).vystup, &zpravy);
         std::vector<std::array<int, 3>> vysledek;
         for (const Zprava& z : zpravy)
             vysledek.push_back(z.pocitac);
@@ -184,42 +202,77 @@ std::string TisiceHer()
 }
 
 // Output that cannot be written ends the game at once, with status 1 and the
-// system's reason, instead of playing on into nowhere.
-struct ZtracenyVystup {
+// system's reason, instead of playing on into nowhere; and so does input that
+// cannot be read. Never is that taken for the end of input.
+struct Selhani {
     const char* nazev;
-    Vystup vystup;
+    Volby volby;
+    std::string vstup;
     int chyba;  // the errno whose text the game must give
 };
 
-void PrintTo(const ZtracenyVystup& z, std::ostream* os)
+void PrintTo(const Selhani& s, std::ostream* os)
 {
-    *os << z.nazev;
+    *os << s.nazev;
 }
 
-class ZtracenyVystupTest : public ::testing::TestWithParam<ZtracenyVystup> {};
-
-TEST_P(ZtracenyVystupTest, IsAFailure)
+Volby Podminky(Vystup vystup, Podani podani = Podani::Hned, Zdroj zdroj = Zdroj::Roura)
 {
-    const ZtracenyVystup& z = GetParam();
     Volby volby;
-    volby.vystup = z.vystup;
+    volby.vystup = vystup;
+    volby.podani = podani;
+    volby.zdroj = zdroj;
     volby.ignorujSigpipe = true;
-    const Beh beh = Spust(TisiceHer(), volby);
-    ASSERT_FALSE(beh.vyprselo);
+    return volby;
+}
+
+class SelhaniTest : public ::testing::TestWithParam<Selhani> {};
+
+TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
+{
+    const Selhani& s = GetParam();
+    if (s.volby.podani == Podani::PriCteni && !PodProstrednikem() && !VidimVolani())
+        GTEST_SKIP() << "this kernel does not show a process's system call in /proc";
+    const Beh beh = Spust(s.vstup, s.volby);
+    ASSERT_FALSE(beh.vyprselo) << "still running; it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(beh.status, 1);
     // The Windows C runtime tells a gone reader as "Invalid argument".
     if (PodProstrednikem())
         EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
     else
-        EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(z.chyba)) + "\n");
+        EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(s.chyba)) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Output, ZtracenyVystupTest,
+    Output, SelhaniTest,
     ::testing::Values(
-        ZtracenyVystup{"full_disk", Vystup::Plny, ENOSPC},
-        ZtracenyVystup{"closed", Vystup::Zavreny, EBADF},
-        ZtracenyVystup{"reader_gone_sigpipe_ignored", Vystup::Utnuta, EPIPE}),
+        Selhani{"full_disk", Podminky(Vystup::Plny), TisiceHer(), ENOSPC},
+        Selhani{"closed", Podminky(Vystup::Zavreny), TisiceHer(), EBADF},
+        Selhani{"reader_gone_sigpipe_ignored", Podminky(Vystup::Utnuta), TisiceHer(), EPIPE},
+        // The prompt goes out before the game waits, so the loss is told
+        // while the input is still to come.
+        Selhani{
+            "full_disk_while_input_is_held_back",
+            Podminky(Vystup::Plny, Podani::Nikdy),
+            "",
+            ENOSPC},
+        // The line feed left at the end of input is the run's last write.
+        Selhani{
+            "reader_gone_before_the_end_of_input",
+            Podminky(Vystup::Utnuta, Podani::PriCteni),
+            "",
+            EPIPE}),
+    [](const auto& info) { return std::string(info.param.nazev); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, SelhaniTest,
+    ::testing::Values(
+        Selhani{"directory", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar), "", EISDIR},
+        Selhani{
+            "open_for_writing_only",
+            Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis),
+            "",
+            EBADF}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
@@ -235,15 +288,41 @@ TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 }
 
 // An input left non-blocking still waits for the player, however late the
-// typing comes: here only once the first prompt is out.
+// typing comes: here only once the game waits for it.
 TEST(Hra, NonBlockingInputWaitsForLateData)
 {
+    if (!PodProstrednikem() && !VidimVolani())
+        GTEST_SKIP() << "this kernel does not show a process's system call in /proc";
     Volby volby;
     volby.neblokujiciVstup = true;
-    volby.vstupAz = "Vyberte 1. cislo: ";
+    volby.podani = Podani::PriCteni;
     const Beh beh = Spust("5\n7\n12\nn\n", volby);
     EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R5,7,12 Q");
     EXPECT_EQ(beh.status, 0);
+    EXPECT_EQ(beh.chyby, "");
+}
+
+// An output left non-blocking waits for its reader: the game blocks on the
+// full pipe until the reader comes, and no byte is lost or doubled.
+TEST(Hra, NonBlockingOutputWaitsForALateReader)
+{
+    if (PodProstrednikem())
+        GTEST_SKIP() << "where Wine's process waits is not visible from outside";
+    if (!VidimVolani())
+        GTEST_SKIP() << "this kernel does not show a process's system call in /proc";
+    // Far more than a pipe holds.
+    const int her = 600;
+    std::string pribeh;
+    for (int i = 0; i < her; ++i)
+        pribeh += std::string(i == 0 ? "" : " ") + "B 1 2 3 R1,2,3 Q";
+    Volby volby;
+    volby.neblokujiciVystup = true;
+    volby.vystup = Vystup::Pozde;
+    const Beh beh = Spust(Hry(her), volby);
+    ASSERT_FALSE(beh.vyprselo);
+    EXPECT_EQ(beh.chyby, "");
+    EXPECT_EQ(beh.status, 0);
+    EXPECT_EQ(Pribeh(beh.vystup), pribeh);
 }
 
 // Through a pipe the game writes once before each read and no more: the
@@ -251,13 +330,13 @@ TEST(Hra, NonBlockingInputWaitsForLateData)
 // question.
 TEST(Hra, WritesOncePerPrompt)
 {
-    if (std::system("command -v strace >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "strace is not installed";
     if (PodProstrednikem())
         GTEST_SKIP() << "strace would count Wine's own writes";
-    char stopa[] = "/tmp/loterie-zapisy-XXXXXX";
-    const int fd = mkstemp(stopa);
-    ASSERT_GE(fd, 0);
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace is not installed, or cannot trace here";
+    std::string stopa = DocasnySoubor("loterie-zapisy");
+    const int fd = mkstemp(stopa.data());
+    ASSERT_GE(fd, 0) << stopa;
     close(fd);
     Volby volby;
     volby.predpona = {"strace", "-qq", "-e", "trace=write", "-e", "signal=none", "-o", stopa};
@@ -266,7 +345,7 @@ TEST(Hra, WritesOncePerPrompt)
     int zapisu = 0;
     for (std::string radek; std::getline(soubor, radek);)
         zapisu += radek.rfind("write(1,", 0) == 0 ? 1 : 0;
-    std::remove(stopa);
+    std::remove(stopa.c_str());
     EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q");
     EXPECT_EQ(zapisu, 3 * 4);
 }

@@ -181,6 +181,34 @@ TEST_F(Konzole, SmazVstupLeavesABrokenStreamBroken)
     EXPECT_TRUE(std::cin.bad());
 }
 
+TEST_F(Konzole, CekejNaVstupSendsThePromptAndSkipsBlankLines)
+{
+    Vstup("\n  \n\t7\n");
+    std::cout << "prompt: ";
+    EXPECT_TRUE(CekejNaVstup());
+    EXPECT_EQ(Vystup(), "prompt: ");
+    EXPECT_EQ(Zbytek(), "7\n");
+}
+
+TEST_F(Konzole, CekejNaVstupTellsTheEndOfInput)
+{
+    Vstup("\n \n");
+    EXPECT_FALSE(CekejNaVstup());
+    EXPECT_TRUE(std::cin.eof());
+}
+
+TEST_F(Konzole, CekejNaVstupEndsTheProgramWhenInputCannotBeRead)
+{
+    EXPECT_EXIT(
+        {
+            std::cin.setstate(std::ios::badbit);
+            errno = EIO;
+            CekejNaVstup();
+        },
+        ::testing::ExitedWithCode(1),
+        "^loterie: " + std::string(std::strerror(EIO)) + "\n$");
+}
+
 TEST_F(Konzole, SmazObrazovkuSendsNothingWithoutATerminal)
 {
     // No terminal was set up in this process: no clear, and no raw escapes.

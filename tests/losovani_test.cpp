@@ -51,6 +51,19 @@ TEST(Generuj, SameSeedSamePicks)
     EXPECT_EQ(znovu, druhy);
 }
 
+// A draw starts from an empty pick: the same seed draws the same numbers
+// into an array that holds the previous game's pick as into a fresh one.
+TEST(Generuj, ForgetsThePreviousPick)
+{
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        const std::array<int, 3> cerstvy = Losuj(seed);
+        std::array<int, 3> pouzity = Losuj(seed + 1000);
+        std::srand(seed);
+        generuj(pouzity.data(), 4);
+        ASSERT_EQ(pouzity, cerstvy) << "seed " << seed;
+    }
+}
+
 TEST(Generuj, SmallestRangeTakesAllThreeNumbers)
 {
     for (unsigned seed = 0; seed < 50; ++seed) {

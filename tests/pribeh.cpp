@@ -46,7 +46,7 @@ std::string Pribeh(const std::string& vystup, std::vector<Zprava>* zpravy)
 
     std::size_t kde = 0;
     while (kde < vystup.size()) {
-        if (pribeh.size() > 2000) {
+        if (pribeh.size() > 100000) {
             pridej("...");
             break;
         }

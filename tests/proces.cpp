@@ -9,10 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+#include <utility>
 
 bool JinyProgram()
 {
@@ -40,14 +43,21 @@ std::string Ukazka(const std::string& text)
     return text.size() <= delka ? text : "..." + text.substr(text.size() - delka);
 }
 
-void Proved(const std::vector<std::string>& prikaz, bool ignorujSigpipe)
+std::string DocasnySoubor(const std::string& jmeno)
+{
+    const char* adresar = std::getenv("TMPDIR");
+    return std::string(adresar != nullptr && *adresar != '\0' ? adresar : "/tmp") + "/" + jmeno +
+           "-XXXXXX";
+}
+
+void Proved(const std::vector<std::string>& prikaz, const std::vector<int>& ignorovane)
 {
     // The test process ignores SIGPIPE for itself; a command run from a shell
     // gets every signal at its default and none blocked.
     for (int signal = 1; signal < NSIG; ++signal)
         std::signal(signal, SIG_DFL);
-    if (ignorujSigpipe)
-        std::signal(SIGPIPE, SIG_IGN);
+    for (int signal : ignorovane)
+        std::signal(signal, SIG_IGN);
     sigset_t zadne;
     sigemptyset(&zadne);
     sigprocmask(SIG_SETMASK, &zadne, nullptr);
@@ -60,6 +70,52 @@ void Proved(const std::vector<std::string>& prikaz, bool ignorujSigpipe)
     if (!slova.empty())
         execvp(argv[0], argv.data());
     _exit(127);
+}
+
+namespace {
+
+// The first line of a file under /proc, or "" when it cannot be read.
+std::string PrvniRadek(const std::string& cesta)
+{
+    std::ifstream soubor(cesta);
+    std::string radek;
+    std::getline(soubor, radek);
+    return radek;
+}
+
+// The system call and its first argument that /proc/PID/syscall shows, as
+// they are printed there; "" when the process is in none.
+std::string Volani(pid_t pid)
+{
+    std::istringstream radek(PrvniRadek("/proc/" + std::to_string(pid) + "/syscall"));
+    std::string cislo, argument;
+    radek >> cislo >> argument;
+    return cislo.empty() || cislo == "running" || cislo == "-1" ? "" : cislo + " " + argument;
+}
+
+// The state letter of /proc/PID/stat: R running, S sleeping, Z ended, ...
+char Stav(pid_t pid)
+{
+    const std::string radek = PrvniRadek("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t konec = radek.rfind(')');  // the command name may hold anything
+    return konec == std::string::npos || konec + 2 >= radek.size() ? '?' : radek[konec + 2];
+}
+
+}  // namespace
+
+bool VidimVolani()
+{
+    // Reading it is itself a system call, read on the file's descriptor.
+    return !Volani(getpid()).empty();
+}
+
+bool CekaVeVolani(pid_t pid, long volani, int fd)
+{
+    std::ostringstream hledane;
+    hledane << volani << " 0x" << std::hex << fd;
+    // Asleep between two looks that find it in the call: waiting there, not
+    // passing through.
+    return Volani(pid) == hledane.str() && Stav(pid) == 'S' && Volani(pid) == hledane.str();
 }
 
 namespace {
@@ -171,10 +227,20 @@ Beh Spust(const std::string& vstup, const Volby& volby)
         } else if (volby.vystup == Vystup::Zavreny) {
             close(STDOUT_FILENO);
         }
-        if (volby.neblokujiciVstup &&
-            fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK) != 0)
-            _exit(127);
-        Proved(prikaz, volby.ignorujSigpipe);
+        if (volby.zdroj != Zdroj::Roura) {
+            const int zdroj = volby.zdroj == Zdroj::Adresar ? open("/", O_RDONLY | O_DIRECTORY)
+                                                            : open("/dev/null", O_WRONLY);
+            if (zdroj < 0 || dup2(zdroj, STDIN_FILENO) < 0)
+                _exit(127);
+            close(zdroj);
+        }
+        for (const auto& [fd, neblokujici] :
+             {std::pair{STDIN_FILENO, volby.neblokujiciVstup},
+              std::pair{STDOUT_FILENO, volby.neblokujiciVystup}}) {
+            if (neblokujici && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0)
+                _exit(127);
+        }
+        Proved(prikaz, volby.ignorujSigpipe ? std::vector<int>{SIGPIPE} : std::vector<int>{});
     }
     zavri(dovnitr[0]);
     zavri(ven[1]);
@@ -184,10 +250,13 @@ Beh Spust(const std::string& vstup, const Volby& volby)
             zavri(*fd);
         return beh;
     }
+    if (volby.zdroj != Zdroj::Roura)
+        zavri(dovnitr[1]);
     fcntl(dovnitr[1], F_SETFL, O_NONBLOCK);
 
     std::string surovy;
     std::size_t zapsano = 0;
+    bool ctiVystup = volby.vystup != Vystup::Pozde;
     const auto konec = std::chrono::steady_clock::now() + volby.limit;
     while (ven[0] >= 0 || chyby[0] >= 0) {
         const int zbyva = Zbyva(konec);
@@ -195,12 +264,21 @@ Beh Spust(const std::string& vstup, const Volby& volby)
             beh.vyprselo = true;
             break;
         }
-        const bool muzePsat =
-            dovnitr[1] >= 0 && (volby.vstupAz.empty() ||
-                                SlozKonceRadku(surovy).find(volby.vstupAz) != std::string::npos);
+        bool muzePsat = dovnitr[1] >= 0 && volby.podani == Podani::Hned;
+        if (dovnitr[1] >= 0 && volby.podani == Podani::PriCteni)
+            muzePsat = PodProstrednikem() ? !surovy.empty() : CekaVeVolani(pid, SYS_read, 0);
+        // Once it ends, its stderr closes: then nothing more is held back.
+        if (!ctiVystup)
+            ctiVystup =
+                chyby[0] < 0 || CekaVeVolani(pid, SYS_write, 1) || CekaVeVolani(pid, SYS_writev, 1);
+        // What /proc tells is looked at again soon; every other wait is for a pipe.
+        const bool sleduje =
+            (dovnitr[1] >= 0 && volby.podani == Podani::PriCteni && !muzePsat) || !ctiVystup;
         pollfd fds[3] = {
-            {ven[0], POLLIN, 0}, {chyby[0], POLLIN, 0}, {muzePsat ? dovnitr[1] : -1, POLLOUT, 0}};
-        if (poll(fds, 3, zbyva) < 0) {
+            {ctiVystup ? ven[0] : -1, POLLIN, 0},
+            {chyby[0], POLLIN, 0},
+            {muzePsat ? dovnitr[1] : -1, POLLOUT, 0}};
+        if (poll(fds, 3, sleduje ? std::min(zbyva, 2) : zbyva) < 0) {
             if (errno == EINTR)
                 continue;
             break;

@@ -20,8 +20,24 @@ struct Beh {
 enum class Vystup {
     Roura,    // a pipe, read to the end
     Utnuta,   // a pipe whose reader closes it after the first output
+    Pozde,    // a pipe read only once the game waits in a write to it (or has ended)
     Plny,     // /dev/full, where every write fails
     Zavreny,  // nowhere: the descriptor is closed
+};
+
+// Where the game's standard input comes from.
+enum class Zdroj {
+    Roura,     // a pipe that the test writes the input into
+    Adresar,   // a directory, which cannot be read
+    JenZapis,  // a descriptor open for writing only
+};
+
+// When the test writes the input into its pipe; the pipe closes after it.
+enum class Podani {
+    Hned,      // at once
+    PriCteni,  // once the game waits in a read of it: natively as /proc tells,
+               // under another program once the game's first output is out
+    Nikdy,     // never: the pipe stays open and empty until the game ends
 };
 
 struct Volby {
@@ -29,10 +45,15 @@ struct Volby {
     std::vector<std::string> argumenty;
     std::vector<std::string> predpona;  // a command to run the game under, such as faketime
     Vystup vystup = Vystup::Roura;
-    bool ignorujSigpipe = false;    // start it with SIGPIPE ignored, as some parents do
-    bool neblokujiciVstup = false;  // its standard input set non-blocking
-    std::string vstupAz;            // hold the input back until the output holds this
+    Zdroj zdroj = Zdroj::Roura;
+    Podani podani = Podani::Hned;
+    bool ignorujSigpipe = false;     // start it with SIGPIPE ignored, as some parents do
+    bool neblokujiciVstup = false;   // its standard input set non-blocking
+    bool neblokujiciVystup = false;  // its standard output set non-blocking
 };
+
+// A temporary file's path pattern for mkstemp, in $TMPDIR, else /tmp.
+std::string DocasnySoubor(const std::string& jmeno);
 
 // The last part of a long text, for a failure message.
 std::string Ukazka(const std::string& text);
@@ -49,9 +70,19 @@ bool PodProstrednikem();
 std::vector<std::string> Program();
 
 // In a freshly forked child: gives it the signal dispositions and mask a
-// shell gives a command (SIGPIPE ignored only if asked), then runs prikaz.
-// Exits with status 127 when it cannot.
-[[noreturn]] void Proved(const std::vector<std::string>& prikaz, bool ignorujSigpipe = false);
+// shell gives a command (the signals in ignorovane ignored, as a parent such
+// as nohup leaves them), then runs prikaz. Exits with status 127 when it
+// cannot.
+[[noreturn]] void
+Proved(const std::vector<std::string>& prikaz, const std::vector<int>& ignorovane = {});
+
+// True when this kernel shows a process's current system call in
+// /proc/PID/syscall, as CekaVeVolani needs.
+bool VidimVolani();
+
+// True when the process pid is inside the system call volani (SYS_read,
+// SYS_write, ...) on the descriptor fd, as /proc/PID/syscall tells.
+bool CekaVeVolani(pid_t pid, long volani, int fd);
 
 // Reaps the process pid, waiting for it at most until konec; past that it is
 // killed first. Fills status (as waitpid does) and tells whether the process

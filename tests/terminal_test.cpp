@@ -5,21 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "pribeh.h"
 #include "proces.h"
+#include "terminfo.h"
 
 namespace {
 
@@ -77,49 +83,98 @@ void NeupravujVstup()
         _exit(127);
 }
 
+// How the game is connected: its standard streams on the terminal, or some
+// of them on pipes the test holds.
+struct Zapojeni {
+    const char* term = "xterm";
+    bool vstupRourou = false;    // standard input from a pipe
+    bool vystupRourou = false;   // standard output into a pipe
+    bool chybyRourou = false;    // standard error into a pipe
+    bool ignorujSighup = false;  // started with SIGHUP ignored, as under nohup
+};
+
 // The game on the slave side of a pseudo-terminal of 25 rows by 80 columns;
 // the test holds the master side and a terminal emulator fed from it.
-class Terminal {
+class Pty {
 public:
-    explicit Terminal(const char* term = "xterm")
+    explicit Pty(const Zapojeni& zapojeni = {})
     {
+        int roury[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
+        const bool pouzita[3] = {zapojeni.vstupRourou, zapojeni.vystupRourou, zapojeni.chybyRourou};
+        for (int i = 0; i < 3; ++i)
+            if (pouzita[i] && pipe(roury[i]) != 0)
+                return;
         winsize velikost{};
         velikost.ws_row = Radku;
         velikost.ws_col = Sloupcu;
         pid_ = forkpty(&master_, nullptr, nullptr, &velikost);
         if (pid_ == 0) {
-            setenv("TERM", term, 1);
+            setenv("TERM", zapojeni.term, 1);
             if (PodProstrednikem())
                 NeupravujVstup();
-            Proved(Program());
+            // The game's end of each pipe: the read end for its input.
+            for (int i = 0; i < 3; ++i)
+                if (pouzita[i] && dup2(roury[i][i == 0 ? 0 : 1], i) < 0)
+                    _exit(127);
+            for (auto& roura : roury)
+                for (int fd : roura)
+                    if (fd >= 0)
+                        close(fd);
+            Proved(
+                Program(), zapojeni.ignorujSighup ? std::vector<int>{SIGHUP} : std::vector<int>{});
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (!pouzita[i])
+                continue;
+            close(roury[i][i == 0 ? 0 : 1]);
+            (i == 0 ? vstup_ : i == 1 ? vystup_ : chyby_) = roury[i][i == 0 ? 1 : 0];
         }
         vt_ = vterm_new(Radku, Sloupcu);
         vterm_set_utf8(vt_, 1);
         // What the emulator answers (to a cursor query, say) goes back to the game.
-        vterm_output_set_callback(vt_, &Terminal::Odpovez, this);
+        vterm_output_set_callback(vt_, &Pty::Odpovez, this);
         obrazovka_ = vterm_obtain_screen(vt_);
         vterm_screen_reset(obrazovka_, 1);
     }
-    ~Terminal()
+    ~Pty()
     {
         if (pid_ > 0 && status_ < 0) {
             int status = 0;
             Pockej(pid_, std::chrono::steady_clock::now(), &status);
         }
-        if (master_ >= 0)
-            close(master_);
-        vterm_free(vt_);
+        for (int fd : {master_, vstup_, vystup_, chyby_})
+            if (fd >= 0)
+                close(fd);
+        if (vt_ != nullptr)
+            vterm_free(vt_);
     }
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
 
     bool Bezi() const { return pid_ > 0 && master_ >= 0; }
+    pid_t Pid() const { return pid_; }
 
-    // Types keys; "\r" is the Enter key, "\004" the end-of-file key.
+    // Types keys; "\r" is the Enter key, "\004" the end-of-file key, "\023"
+    // Ctrl-S, which stops the terminal's output.
     void Napis(const std::string& klavesy)
     {
         ASSERT_EQ(
             write(master_, klavesy.data(), klavesy.size()), static_cast<ssize_t>(klavesy.size()));
+    }
+
+    // Writes text into the input pipe and closes it: the input ends there.
+    void Podej(const std::string& text)
+    {
+        ASSERT_EQ(write(vstup_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        close(vstup_);
+        vstup_ = -1;
+    }
+
+    // Closes the master side, as a terminal window closed under the game.
+    void Zaves()
+    {
+        close(master_);
+        master_ = -1;
     }
 
     // Reads until the screen shows what podminka looks for; false when the
@@ -140,8 +195,8 @@ public:
         return Cekej([&vzor](const Obrazovka& radky) { return Odpovida(radky, vzor); });
     }
 
-    // Reads until the game has closed the terminal, then returns its exit
-    // status, or -1 when it does not end within the bound.
+    // Reads until the game has closed the terminal and its pipes, then
+    // returns its exit status, or -1 when it does not end within the bound.
     int Konec()
     {
         const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -185,48 +240,80 @@ public:
         return text;
     }
 
-    // Every byte the game sent, as it came.
+    // Every byte the game sent to the terminal, as it came.
     const std::string& Bajty() const { return bajty_; }
+    // What came through the output and error pipes, CR LF folded.
+    std::string Vystup() const { return SlozKonceRadku(zRoury_[0]); }
+    std::string Chyby() const { return SlozKonceRadku(zRoury_[1]); }
 
 private:
     static void Odpovez(const char* text, size_t delka, void* terminal)
     {
-        const int master = static_cast<Terminal*>(terminal)->master_;
+        const int master = static_cast<Pty*>(terminal)->master_;
         if (write(master, text, delka) != static_cast<ssize_t>(delka))
             ADD_FAILURE() << "could not answer the game's terminal query";
     }
 
+    // Reads what comes first from the terminal or a pipe; false once all of
+    // them are closed, or the bound passes.
     bool Precti(std::chrono::steady_clock::time_point konec)
     {
         const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
             konec - std::chrono::steady_clock::now());
-        if (zbyva.count() <= 0)
+        if (zbyva.count() <= 0 || (master_ < 0 && vystup_ < 0 && chyby_ < 0))
             return false;
-        pollfd fd{master_, POLLIN, 0};
-        if (poll(&fd, 1, static_cast<int>(zbyva.count())) <= 0)
+        pollfd fds[3] = {{master_, POLLIN, 0}, {vystup_, POLLIN, 0}, {chyby_, POLLIN, 0}};
+        if (poll(fds, 3, static_cast<int>(zbyva.count())) <= 0)
             return false;
-        char buffer[4096];
-        const ssize_t n = read(master_, buffer, sizeof buffer);
-        if (n <= 0)
-            return false;  // EIO: the game has closed its side
-        bajty_.append(buffer, static_cast<std::size_t>(n));
-        vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
+        for (int k = 0; k < 3; ++k) {
+            if (fds[k].revents == 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
+            int& fd = k == 0 ? master_ : k == 1 ? vystup_ : chyby_;
+            if (n <= 0) {
+                // EIO on the master: the game has closed its side.
+                close(fd);
+                fd = -1;
+            } else if (k == 0) {
+                bajty_.append(buffer, static_cast<std::size_t>(n));
+                vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
+            } else {
+                zRoury_[k - 1].append(buffer, static_cast<std::size_t>(n));
+            }
+        }
         return true;
     }
 
     int master_ = -1;
+    int vstup_ = -1;
+    int vystup_ = -1;
+    int chyby_ = -1;
     pid_t pid_ = -1;
     int status_ = -1;
     VTerm* vt_ = nullptr;
     VTermScreen* obrazovka_ = nullptr;
     std::string bajty_;
+    std::string zRoury_[2];
+};
+
+// Every test here needs a pseudo-terminal; a machine that gives none skips.
+class Terminal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const int pty = posix_openpt(O_RDWR | O_NOCTTY);
+        if (pty < 0)
+            GTEST_SKIP() << "no pseudo-terminal can be opened here: " << std::strerror(errno);
+        close(pty);
+    }
 };
 
 const Obrazovka PrvniVyzva = {"Vyberte 1. cislo:"};
 
 // Answers the game's prompts one at a time, as a person types: each answer
 // once its prompt is the last line on the screen, with nothing typed after it.
-void Odpovidej(Terminal& hra, const std::vector<std::string>& odpovedi)
+void Odpovidej(Pty& hra, const std::vector<std::string>& odpovedi)
 {
     static const std::regex vyzva("Vyberte [123]\\. cislo:|Chcete hrat znovu \\(A/N\\)\\?");
     for (const std::string& odpoved : odpovedi) {
@@ -259,16 +346,16 @@ Obrazovka PoVyberu()
          "Chcete hrat znovu (A/N)?"});
 }
 
-TEST(Terminal, ShowsTheBoardWithTheFirstPromptUnderItBeforeAnythingIsTyped)
+TEST_F(Terminal, ShowsTheBoardWithTheFirstPromptUnderItBeforeAnythingIsTyped)
 {
-    Terminal hra;
+    Pty hra;
     ASSERT_TRUE(hra.Bezi());
     EXPECT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
 }
 
-TEST(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
+TEST_F(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
 {
-    Terminal hra;
+    Pty hra;
     ASSERT_TRUE(hra.Bezi());
     ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
     Odpovidej(hra, {"5", "7", "12"});
@@ -304,14 +391,14 @@ void PrintTo(const KonecVstupu& k, std::ostream* os)
     *os << k.nazev;
 }
 
-class TerminalKonec : public ::testing::TestWithParam<KonecVstupu> {};
+class TerminalKonec : public Terminal, public ::testing::WithParamInterface<KonecVstupu> {};
 
 TEST_P(TerminalKonec, EndOfFileKeyEndsWithoutClearing)
 {
     if (PodProstrednikem())
         GTEST_SKIP() << "Wine's console does not pass Ctrl-Z and Enter on as end of input";
     const KonecVstupu& k = GetParam();
-    Terminal hra;
+    Pty hra;
     ASSERT_TRUE(hra.Bezi());
     Odpovidej(hra, k.odpovedi);
     ASSERT_TRUE(hra.CekejNa(k.obrazovka)) << hra.Ukaz();
@@ -335,11 +422,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A terminal that cannot clear gets no clear and no escape bytes: the second
 // game follows the first on the same screen, each line one of the game's.
-TEST(Terminal, DumbTerminalIsNeverCleared)
+TEST_F(Terminal, DumbTerminalIsNeverCleared)
 {
     if (PodProstrednikem())
         GTEST_SKIP() << "a Windows console always has cls; TERM means nothing to it";
-    Terminal hra("dumb");
+    Zapojeni hloupy;
+    hloupy.term = "dumb";
+    Pty hra(hloupy);
     ASSERT_TRUE(hra.Bezi());
     Odpovidej(hra, {"5", "7", "12", "a", "1", "2", "3", "n"});
     EXPECT_EQ(hra.Konec(), 0);
@@ -354,6 +443,102 @@ TEST(Terminal, DumbTerminalIsNeverCleared)
         "|Chcete hrat znovu \\(A/N\\)\\? [an]|)");
     for (const std::string& radek : radky)
         EXPECT_TRUE(std::regex_match(radek, hry)) << radek << "\n" << hra.Ukaz();
+}
+
+// The clear takes the scrollback too, where the terminal can: right after
+// the screen's clear comes the entry's E3.
+TEST_F(Terminal, ClearsTheScrollbackWithTheScreen)
+{
+    if (PodProstrednikem())
+        GTEST_SKIP() << "a Windows console clears with cls, not with terminfo's strings";
+    const std::string obrazovka = Schopnost("xterm", "clear");
+    const std::string rolovani = Schopnost("xterm", "E3");
+    if (obrazovka.empty() || rolovani.empty())
+        GTEST_SKIP() << "this machine's terminfo entry for xterm has no clear or no E3";
+    Pty hra;
+    ASSERT_TRUE(hra.Bezi());
+    Odpovidej(hra, {"5", "7", "12", "n"});
+    EXPECT_EQ(hra.Konec(), 0);
+    EXPECT_NE(hra.Bajty().find(obrazovka + rolovani), std::string::npos) << hra.Ukaz();
+}
+
+// Whether there is a screen to clear is a question about standard output:
+// a game typed on a terminal into a pipe (loterie | tee log) writes no clear
+// into it...
+TEST_F(Terminal, OutputIntoAPipeGetsNoClearThoughTypedOnATerminal)
+{
+    if (PodProstrednikem())
+        GTEST_SKIP() << "Wine's console reads keys typed ahead of it otherwise";
+    Zapojeni doRoury;
+    doRoury.vystupRourou = true;
+    Pty hra(doRoury);
+    ASSERT_TRUE(hra.Bezi());
+    // The terminal keeps the lines typed ahead until the game reads them.
+    hra.Napis("1\r2\r3\ra\r4\r5\r6\rn\r");
+    EXPECT_EQ(hra.Konec(), 0);
+    EXPECT_EQ(Pribeh(hra.Vystup()), "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q");
+    EXPECT_EQ(hra.Vystup().find('\033'), std::string::npos);
+}
+
+// ...and a game fed from a pipe onto a terminal still clears it.
+TEST_F(Terminal, InputFromAPipeStillClearsTheScreen)
+{
+    Zapojeni zRoury;
+    zRoury.vstupRourou = true;
+    Pty hra(zRoury);
+    ASSERT_TRUE(hra.Bezi());
+    hra.Podej("1\n2\n3\na\n4\n5\n6\nn\n");
+    EXPECT_EQ(hra.Konec(), 0);
+    EXPECT_NE(hra.Bajty().find("Vami vybrana cisla: 4 5 6 "), std::string::npos) << hra.Ukaz();
+    EXPECT_EQ(hra.Radky(), Obrazovka()) << hra.Ukaz();
+}
+
+// A rejected entry cut short by the end-of-file key, and then the key once
+// more: the end is kept, so no third key is needed.
+TEST_F(Terminal, EndOfFileKeyAfterAPartEntryIsNeededOnceMore)
+{
+    if (PodProstrednikem())
+        GTEST_SKIP() << "Wine's console does not pass Ctrl-Z and Enter on as end of input";
+    Pty hra;
+    ASSERT_TRUE(hra.Bezi());
+    ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
+    // The key hands "-" over without a line end; the game waits for more.
+    hra.Napis("-\004");
+    ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), {"Vyberte 1. cislo: -"}))) << hra.Ukaz();
+    hra.Napis("\004");
+    EXPECT_EQ(hra.Konec(), 0) << hra.Ukaz();
+    EXPECT_TRUE(Odpovida(hra.Radky(), Spoj(Deska(), {"Vyberte 1. cislo: -Vyberte 1. cislo:"})))
+        << hra.Ukaz();
+}
+
+// A terminal that hangs up under the last write of a run, the clear after n,
+// is lost output like any other: status 1 and the reason. The game waits in
+// that write because the output is stopped (Ctrl-S), and the terminal is
+// closed only once it does.
+TEST_F(Terminal, HangUpDuringTheLastClearIsAFailure)
+{
+    if (PodProstrednikem())
+        GTEST_SKIP() << "where Wine's process waits is not visible from outside";
+    if (!VidimVolani())
+        GTEST_SKIP() << "this kernel does not show a process's system call in /proc";
+    Zapojeni zapojeni;
+    zapojeni.chybyRourou = true;
+    zapojeni.ignorujSighup = true;
+    Pty hra(zapojeni);
+    ASSERT_TRUE(hra.Bezi());
+    Odpovidej(hra, {"5", "7", "12"});
+    ASSERT_TRUE(hra.CekejNa(PoVyberu())) << hra.Ukaz();
+    hra.Napis("\023n\r");
+
+    const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!CekaVeVolani(hra.Pid(), SYS_write, STDOUT_FILENO)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), konec) << "the game never waited in its write";
+        pollfd nic{-1, 0, 0};
+        poll(&nic, 1, 2);  // a look at /proc every 2 ms
+    }
+    hra.Zaves();
+    EXPECT_EQ(hra.Konec(), 1);
+    EXPECT_EQ(hra.Chyby(), "loterie: " + std::string(std::strerror(EIO)) + "\n");
 }
 
 }  // namespace
