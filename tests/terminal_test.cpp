@@ -21,6 +21,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pribeh.h"
@@ -162,10 +163,15 @@ public:
             write(master_, klavesy.data(), klavesy.size()), static_cast<ssize_t>(klavesy.size()));
     }
 
-    // Writes text into the input pipe and closes it: the input ends there.
+    // Writes text into the input pipe.
     void Podej(const std::string& text)
     {
         ASSERT_EQ(write(vstup_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+
+    // Closes the input pipe: the input ends there.
+    void ZavriVstup()
+    {
         close(vstup_);
         vstup_ = -1;
     }
@@ -185,6 +191,22 @@ public:
         while (!podminka(Radky())) {
             if (!Precti(konec))
                 return podminka(Radky());
+        }
+        return true;
+    }
+
+    // Reads until what came through the output pipe ends with text.
+    bool CekejNaKonecVystupu(const std::string& text)
+    {
+        const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto hotovo = [this, &text] {
+            const std::string vystup = Vystup();
+            return vystup.size() >= text.size() &&
+                   vystup.compare(vystup.size() - text.size(), text.size(), text) == 0;
+        };
+        while (!hotovo()) {
+            if (!Precti(konec))
+                return hotovo();
         }
         return true;
     }
@@ -467,14 +489,24 @@ TEST_F(Terminal, ClearsTheScrollbackWithTheScreen)
 // into it...
 TEST_F(Terminal, OutputIntoAPipeGetsNoClearThoughTypedOnATerminal)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "Wine's console reads keys typed ahead of it otherwise";
     Zapojeni doRoury;
     doRoury.vystupRourou = true;
     Pty hra(doRoury);
     ASSERT_TRUE(hra.Bezi());
-    // The terminal keeps the lines typed ahead until the game reads them.
-    hra.Napis("1\r2\r3\ra\r4\r5\r6\rn\r");
+    // Each answer typed once its prompt has come through the pipe.
+    const std::vector<std::pair<std::string, std::string>> tahy = {
+        {"Vyberte 1. cislo: ", "1"},
+        {"Vyberte 2. cislo: ", "2"},
+        {"Vyberte 3. cislo: ", "3"},
+        {OTAZKA, "a"},
+        {"Vyberte 1. cislo: ", "4"},
+        {"Vyberte 2. cislo: ", "5"},
+        {"Vyberte 3. cislo: ", "6"},
+        {OTAZKA, "n"}};
+    for (const auto& [vyzva, odpoved] : tahy) {
+        ASSERT_TRUE(hra.CekejNaKonecVystupu(vyzva)) << Ukazka(hra.Vystup());
+        hra.Napis(odpoved + "\r");
+    }
     EXPECT_EQ(hra.Konec(), 0);
     EXPECT_EQ(Pribeh(hra.Vystup()), "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q");
     EXPECT_EQ(hra.Vystup().find('\033'), std::string::npos);
@@ -487,9 +519,16 @@ TEST_F(Terminal, InputFromAPipeStillClearsTheScreen)
     zRoury.vstupRourou = true;
     Pty hra(zRoury);
     ASSERT_TRUE(hra.Bezi());
-    hra.Podej("1\n2\n3\na\n4\n5\n6\nn\n");
+    // Nothing echoes a pipe: the screen shows the game's text alone.
+    hra.Podej("5\n7\n12\n");
+    ASSERT_TRUE(hra.Cekej([](const Obrazovka& radky) {
+        return !radky.empty() && radky.back() == "Chcete hrat znovu (A/N)?";
+    })) << hra.Ukaz();
+    hra.Podej("a\n");
+    ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
+    hra.Podej("1\n2\n3\nn\n");
+    hra.ZavriVstup();
     EXPECT_EQ(hra.Konec(), 0);
-    EXPECT_NE(hra.Bajty().find("Vami vybrana cisla: 4 5 6 "), std::string::npos) << hra.Ukaz();
     EXPECT_EQ(hra.Radky(), Obrazovka()) << hra.Ukaz();
 }
 
