@@ -47,7 +47,7 @@ endif()
 
 set(LOTERIE_MAINTAINER "loterie maintainers <maintainers@loterie.invalid>")
 
-# Directories made by an install are 0755 whatever the umask.
+# Directories made by an install are 0755, not group-writable under umask 002.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
