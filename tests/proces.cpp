@@ -256,6 +256,7 @@ Beh Spust(const std::string& vstup, const Volby& volby)
 
     std::string surovy;
     std::size_t zapsano = 0;
+    bool podano = volby.podani == Podani::Hned;  // the input may be written
     bool ctiVystup = volby.vystup != Vystup::Pozde;
     const auto konec = std::chrono::steady_clock::now() + volby.limit;
     while (ven[0] >= 0 || chyby[0] >= 0) {
@@ -264,16 +265,16 @@ Beh Spust(const std::string& vstup, const Volby& volby)
             beh.vyprselo = true;
             break;
         }
-        bool muzePsat = dovnitr[1] >= 0 && volby.podani == Podani::Hned;
-        if (dovnitr[1] >= 0 && volby.podani == Podani::PriCteni)
-            muzePsat = PodProstrednikem() ? !surovy.empty() : CekaVeVolani(pid, SYS_read, 0);
+        if (!podano && volby.podani == Podani::PriCteni)
+            podano = PodProstrednikem() ? !surovy.empty() : CekaVeVolani(pid, SYS_read, 0);
+        const bool muzePsat = dovnitr[1] >= 0 && podano;
         // Once it ends, its stderr closes: then nothing more is held back.
         if (!ctiVystup)
             ctiVystup =
                 chyby[0] < 0 || CekaVeVolani(pid, SYS_write, 1) || CekaVeVolani(pid, SYS_writev, 1);
         // What /proc tells is looked at again soon; every other wait is for a pipe.
         const bool sleduje =
-            (dovnitr[1] >= 0 && volby.podani == Podani::PriCteni && !muzePsat) || !ctiVystup;
+            (dovnitr[1] >= 0 && !podano && volby.podani == Podani::PriCteni) || !ctiVystup;
         pollfd fds[3] = {
             {ctiVystup ? ven[0] : -1, POLLIN, 0},
             {chyby[0], POLLIN, 0},
