@@ -10,25 +10,6 @@ set(zdroj "${LOTERIE_BUILD}/deb")
 set(koren "${zdroj}/debian/loterie")
 loterie_stage("${LOTERIE_BUILD}" "${koren}" /usr "${LOTERIE_EPOCH}")
 
-# Installed-Size as dpkg counts it: a file's size in whole KiB, rounded up,
-# and 1 KiB for every directory, the top one included; never what a
-# directory takes on this filesystem.
-file(GLOB_RECURSE polozky LIST_DIRECTORIES true RELATIVE "${koren}" "${koren}/*")
-list(FILTER polozky EXCLUDE REGEX "^DEBIAN(/|$)")
-list(SORT polozky)
-set(LOTERIE_INSTALLED_SIZE 1)
-set(md5sums "")
-foreach(polozka IN LISTS polozky)
-  if(IS_DIRECTORY "${koren}/${polozka}")
-    math(EXPR LOTERIE_INSTALLED_SIZE "${LOTERIE_INSTALLED_SIZE} + 1")
-  else()
-    file(SIZE "${koren}/${polozka}" velikost)
-    math(EXPR LOTERIE_INSTALLED_SIZE "${LOTERIE_INSTALLED_SIZE} + (${velikost} + 1023) / 1024")
-    file(MD5 "${koren}/${polozka}" soucet)
-    string(APPEND md5sums "${soucet}  ${polozka}\n")
-  endif()
-endforeach()
-
 # Dependencies from the libraries the game links, as dpkg-shlibdeps finds
 # them in a package's tree (one with DEBIAN in it).
 file(WRITE "${zdroj}/debian/control" "")
@@ -42,8 +23,40 @@ execute_process(COMMAND dpkg --print-architecture
                 OUTPUT_VARIABLE LOTERIE_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
 
-configure_file("${LOTERIE_CONTROL}" "${koren}/DEBIAN/control" @ONLY)
+# The checksums of the package's files.
+file(GLOB_RECURSE soubory RELATIVE "${koren}" "${koren}/*")
+list(FILTER soubory EXCLUDE REGEX "^DEBIAN/")
+list(SORT soubory)
+set(md5sums "")
+foreach(soubor IN LISTS soubory)
+  file(MD5 "${koren}/${soubor}" soucet)
+  string(APPEND md5sums "${soucet}  ${soubor}\n")
+endforeach()
 file(WRITE "${koren}/DEBIAN/md5sums" "${md5sums}")
+
+# Installed-Size as dpkg-gencontrol counts it over the package's tree, DEBIAN
+# included: a file's size in whole KiB, rounded up, and 1 KiB for every
+# directory, the top one included; never what a directory takes on this
+# filesystem. The control file holds the figure, so it is counted until the
+# figure stays.
+set(LOTERIE_INSTALLED_SIZE 0)
+foreach(pokus RANGE 3)
+  configure_file("${LOTERIE_CONTROL}" "${koren}/DEBIAN/control" @ONLY)
+  file(GLOB_RECURSE polozky LIST_DIRECTORIES true "${koren}/*")
+  set(velikost 1)
+  foreach(polozka IN LISTS polozky)
+    if(IS_DIRECTORY "${polozka}")
+      math(EXPR velikost "${velikost} + 1")
+    else()
+      file(SIZE "${polozka}" bajty)
+      math(EXPR velikost "${velikost} + (${bajty} + 1023) / 1024")
+    endif()
+  endforeach()
+  if(velikost EQUAL LOTERIE_INSTALLED_SIZE)
+    break()
+  endif()
+  set(LOTERIE_INSTALLED_SIZE ${velikost})
+endforeach()
 loterie_normalize("${koren}/DEBIAN" "${LOTERIE_EPOCH}")
 
 set(deb "${LOTERIE_BUILD}/loterie_${LOTERIE_VERSION}_${LOTERIE_ARCH}.deb")
