@@ -1,5 +1,7 @@
 # Install and packages: a Debian package with the game where Debian puts
-# games, or a Windows .zip with the executable, the README and the license.
+# games (the deb target, cmake/deb.cmake), or a Windows .zip with the
+# executable, a README.txt for players and the license (the zip target,
+# cmake/zip.cmake).
 #
 # The same commit gives the same bytes wherever and whenever it is built:
 # every time stamp in a package is SOURCE_DATE_EPOCH, as the caller set it,
@@ -63,7 +65,6 @@ if(WIN32)
   set_property(TARGET loterie PROPERTY CXX_LINKER_LAUNCHER
                "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${LOTERIE_EPOCH}")
 
-
   # The .zip: cmake --build ... --target zip, on a machine with Info-ZIP's zip.
   find_program(LOTERIE_ZIP zip)
   if(LOTERIE_ZIP)
@@ -71,9 +72,11 @@ if(WIN32)
       COMMAND "${CMAKE_COMMAND}" "-DLOTERIE_BUILD=${PROJECT_BINARY_DIR}"
               "-DLOTERIE_EPOCH=${LOTERIE_EPOCH}"
               "-DLOTERIE_NAME=${PROJECT_NAME}-${PROJECT_VERSION}-Windows"
-              -P "${PROJECT_SOURCE_DIR}/cmake/zip.cmake"
+              "-DLOTERIE_ZIP=${LOTERIE_ZIP}" -P "${PROJECT_SOURCE_DIR}/cmake/zip.cmake"
       VERBATIM)
     add_dependencies(zip loterie)
+  else()
+    message(NOTICE "Info-ZIP's zip not found: no zip target for the .zip (Debian: install zip)")
   endif()
   return()
 endif()

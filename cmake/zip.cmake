@@ -3,7 +3,7 @@
 # the epoch in UTC (a .zip keeps local times), and no owner or other extra
 # field (-X).
 #
-#   cmake -DLOTERIE_BUILD=... -DLOTERIE_EPOCH=... -DLOTERIE_NAME=... -P zip.cmake
+#   cmake -DLOTERIE_BUILD=... -DLOTERIE_EPOCH=... -DLOTERIE_NAME=... -DLOTERIE_ZIP=... -P zip.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/stage.cmake")
 set(koren "${LOTERIE_BUILD}/zip")
@@ -13,6 +13,6 @@ file(GLOB_RECURSE clenove RELATIVE "${koren}" "${koren}/*")
 list(SORT clenove)
 set(zip "${LOTERIE_BUILD}/${LOTERIE_NAME}.zip")
 file(REMOVE "${zip}")
-execute_process(COMMAND zip -X -D -q -9 "${zip}" ${clenove}
+execute_process(COMMAND "${LOTERIE_ZIP}" -X -D -q -9 "${zip}" ${clenove}
                 WORKING_DIRECTORY "${koren}" COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "Windows package: ${zip}")
