@@ -80,8 +80,9 @@ Proved(const std::vector<std::string>& prikaz, const std::vector<int>& ignorovan
 // /proc/PID/syscall, as CekaVeVolani needs.
 bool VidimVolani();
 
-// True when the process pid is inside the system call volani (SYS_read,
-// SYS_write, ...) on the descriptor fd, as /proc/PID/syscall tells.
+// True when the process pid sleeps in the system call volani (SYS_read,
+// SYS_write, ...) on the descriptor fd, as /proc/PID/syscall and
+// /proc/PID/stat tell: it waits there, and is not just passing through.
 bool CekaVeVolani(pid_t pid, long volani, int fd);
 
 // Reaps the process pid, waiting for it at most until konec; past that it is
