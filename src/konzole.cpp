@@ -66,17 +66,26 @@ bool SmazVstup()
     return vstup;
 }
 
-// Says on standard error why a stream failed, with errno as the failed
-// call left it, and ends the program with status 1.
+// Says on standard error why a stream failed, the system's reason chyba (an
+// errno), or jinak where the system gave none, and ends the program with
+// status 1.
 [[noreturn]] static void Selhani(const int chyba, const char* jinak)
 {
     std::cerr << "loterie: " << (chyba != 0 ? std::strerror(chyba) : jinak) << '\n';
     std::exit(1);
 }
 
+// True when standard output is a screen: a terminal, or a Windows console.
+static bool NaObrazovce();
+
 void Odesli()
 {
-    // errno is still the failed write's: nothing since has called the system.
+    // A good stream's failure is this flush's own: errno is cleared, so it is
+    // then the failed write's, or 0 where the stream asked no system call. A
+    // stream already bad failed in an earlier write, and errno is still that
+    // write's: start-up clears it, and nothing since fails without setting it.
+    if (std::cout.good())
+        errno = 0;
     if (!std::cout.flush())
         Selhani(errno, "chyba zapisu");
 }
@@ -87,13 +96,23 @@ bool CekejNaVstup()
     if ((std::cin >> std::ws).good())
         return true;
     // A read the system refused (a directory, an I/O error) leaves the stream
-    // bad, not at its end: that is no end of input but a failure.
-    if (std::cin.bad())
-        Selhani(errno, "chyba cteni");
+    // bad, not at its end: that is no end of input but a failure. Its errno
+    // is its own, as Odesli has just cleared it.
+    if (std::cin.bad()) {
+        const int chyba = errno;
+        // The prompt waits on the screen without its line end: the reason
+        // gets a line of its own there. A pipe or a file gets no extra byte.
+        if (NaObrazovce()) {
+            std::cout << '\n';
+            std::cout.flush();
+        }
+        Selhani(chyba, "chyba cteni");
+    }
     return false;
 }
 
-// The one place that knows the platform.
+// Each platform's own part follows: what it readies at start-up, whether
+// standard output is a screen, and how that screen is cleared.
 static void PripravPlatformu();
 
 void PripravKonzoli()
@@ -102,6 +121,9 @@ void PripravKonzoli()
     // rest of a huge line is then skipped a buffer at a time, not a character.
     std::ios::sync_with_stdio(false);
     PripravPlatformu();
+    // The look at the streams and the terminal leaves ENOTTY or ENOENT
+    // behind, which must never be told as the reason of a later failure.
+    errno = 0;
 }
 
 #ifdef _WIN32
@@ -115,12 +137,17 @@ void PripravKonzoli()
 // Nothing to ready on a Windows console.
 static void PripravPlatformu() {}
 
+static bool NaObrazovce()
+{
+    DWORD rezim = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &rezim) != 0;
+}
+
 void SmazObrazovku()
 {
     // Only a console has a screen; a pipe, a file or NUL would get cls's
     // form feed. A failure of cls is harmless.
-    DWORD rezim = 0;
-    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &rezim) == 0)
+    if (!NaObrazovce())
         return;
     Odesli();
     static_cast<void>(std::system("cls"));
@@ -152,10 +179,15 @@ static void PripravPlatformu()
 
     // The terminal's own description tells how it clears. An unknown or
     // missing TERM leaves none loaded, and then nothing is cleared.
-    if (isatty(STDOUT_FILENO) != 0) {
+    if (NaObrazovce()) {
         int chyba = 0;
         static_cast<void>(setupterm(nullptr, STDOUT_FILENO, &chyba));
     }
+}
+
+static bool NaObrazovce()
+{
+    return isatty(STDOUT_FILENO) != 0;
 }
 
 // Hands one byte of a terminal's control string to standard output, so it

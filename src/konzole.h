@@ -1,6 +1,8 @@
 // Console routines of loterie: the board, a pick, input recovery, and the
 // screen and streams themselves. They read standard input and write standard
-// output directly and keep nothing of their own between calls.
+// output directly. The one thing kept between calls is the terminal's
+// description, which PripravKonzoli loads into ncurses and SmazObrazovku
+// reads.
 #ifndef LOTERIE_KONZOLE_H
 #define LOTERIE_KONZOLE_H
 
@@ -22,20 +24,24 @@ void VypisPole(int* Pole, int PocPrv);
 bool SmazVstup();
 
 // Readies the console once, at start-up: the streams, a blocking standard
-// input, and the terminal's description where standard output is a terminal.
+// input and output, and the terminal's description where standard output is
+// a terminal.
 void PripravKonzoli();
 
-// Clears the screen between games, where standard output is one that has a
-// clear; a pipe or a file gets nothing.
+// Clears the screen, and its scrollback where the terminal can, after a valid
+// answer to the replay question, where standard output is a screen that has
+// a clear; a pipe or a file gets nothing.
 void SmazObrazovku();
 
 // Sends what has been printed. When standard output cannot be written, says
 // why on standard error and ends the program with status 1.
 void Odesli();
 
-// Sends what has been printed and waits for a line that is not blank. False
-// when input has ended before one came. When standard input cannot be read,
-// says why on standard error and ends the program with status 1.
+// Sends what has been printed and waits for a character that is not blank,
+// skipping blanks and line ends; the character stays unread. False when
+// input has ended before one came. When standard input cannot be read, says
+// why on standard error, on a line of its own, and ends the program with
+// status 1.
 bool CekejNaVstup();
 
 #endif

@@ -7,8 +7,9 @@
 // again. When input ends no entry can arrive any more, so the game leaves the
 // shell a fresh line and ends with status 0; a last line without its line
 // feed still counts. Input that cannot be read, and output that cannot be
-// written, end the game at once with status 1. After every valid answer the
-// screen is cleared, where there is a screen to clear (konzole.cpp knows how).
+// written, end the game at once with status 1. After every valid answer to
+// the replay question the screen is cleared, where there is a screen to clear
+// (konzole.cpp knows how).
 
 #include <cstdlib>
 #include <ctime>

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 #include "konzole.h"
 
@@ -26,6 +27,7 @@ protected:
         std::cin.rdbuf(puvodniVstup_);
         std::cout.rdbuf(puvodniVystup_);
         std::cin.clear();
+        std::cin.tie(&std::cout);
     }
     void Vstup(const std::string& text) { vstup_.str(text); }
     std::string Vystup() const { return vystup_.str(); }
@@ -181,13 +183,71 @@ TEST_F(Konzole, SmazVstupLeavesABrokenStreamBroken)
     EXPECT_TRUE(std::cin.bad());
 }
 
-TEST_F(Konzole, CekejNaVstupSendsThePromptAndSkipsBlankLines)
+// Standard output as a real one behaves: what is printed is held until it is
+// flushed, and only then sent.
+class Odeslane : public std::streambuf {
+public:
+    Odeslane() { setp(drzene_, drzene_ + sizeof drzene_); }
+    const std::string& Text() const { return odeslano_; }
+
+protected:
+    int_type overflow(int_type znak) override
+    {
+        sync();
+        if (!traits_type::eq_int_type(znak, traits_type::eof()))
+            sputc(traits_type::to_char_type(znak));
+        return traits_type::not_eof(znak);
+    }
+    int sync() override
+    {
+        odeslano_.append(pbase(), pptr());
+        setp(drzene_, drzene_ + sizeof drzene_);
+        return 0;
+    }
+
+private:
+    char drzene_[64] = {};
+    std::string odeslano_;
+};
+
+// Standard input that notes what standard output had sent when the program
+// first waited for it.
+class Sledovane : public std::streambuf {
+public:
+    Sledovane(std::string text, const Odeslane& vystup) : text_(std::move(text)), vystup_(vystup) {}
+    const std::string& OdeslanoPredCekanim() const { return predCekanim_; }
+
+protected:
+    int_type underflow() override
+    {
+        if (cekano_)
+            return traits_type::eof();
+        cekano_ = true;
+        predCekanim_ = vystup_.Text();
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(text_.front());
+    }
+
+private:
+    std::string text_;
+    const Odeslane& vystup_;
+    bool cekano_ = false;
+    std::string predCekanim_;
+};
+
+// The prompt is out before the wait, sent by the routine itself: standard
+// input is untied here, so no flush of the stream library's does it for it.
+TEST_F(Konzole, CekejNaVstupSendsThePromptBeforeItWaitsAndSkipsBlankLines)
 {
-    Vstup("\n  \n\t7\n");
+    Odeslane vystup;
+    Sledovane vstup("\n  \n\t7\n", vystup);
+    std::cout.rdbuf(&vystup);
+    std::cin.rdbuf(&vstup);
+    std::cin.tie(nullptr);
     std::cout << "prompt: ";
     EXPECT_TRUE(CekejNaVstup());
-    EXPECT_EQ(Vystup(), "prompt: ");
-    EXPECT_EQ(Zbytek(), "7\n");
+    EXPECT_EQ(vstup.OdeslanoPredCekanim(), "prompt: ");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::cin.rdbuf()), {}), "7\n");
 }
 
 TEST_F(Konzole, CekejNaVstupTellsTheEndOfInput)
@@ -197,16 +257,43 @@ TEST_F(Konzole, CekejNaVstupTellsTheEndOfInput)
     EXPECT_TRUE(std::cin.eof());
 }
 
+// Standard input whose reads fail: the stream turns bad, and errno is
+// chyba, as a broken disk's read leaves it, or untouched where chyba is 0.
+class VadnyVstup : public std::streambuf {
+public:
+    explicit VadnyVstup(int chyba) : chyba_(chyba) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (chyba_ != 0)
+            errno = chyba_;
+        // As a file buffer tells its stream of a failed read.
+        throw std::ios_base::failure("read");
+    }
+
+private:
+    int chyba_;
+};
+
+// The reason is the failed read's, or the game's own where the stream gave
+// none; never the errno that an earlier call left behind.
 TEST_F(Konzole, CekejNaVstupEndsTheProgramWhenInputCannotBeRead)
 {
-    EXPECT_EXIT(
-        {
-            std::cin.setstate(std::ios::badbit);
-            errno = EIO;
-            CekejNaVstup();
-        },
-        ::testing::ExitedWithCode(1),
-        "^loterie: " + std::string(std::strerror(EIO)) + "\n$");
+    for (const auto& [chyba, duvod] :
+         {std::pair{EIO, std::string(std::strerror(EIO))},
+          std::pair{0, std::string("chyba cteni")}}) {
+        EXPECT_EXIT(
+            {
+                VadnyVstup vadny(chyba);
+                std::cin.rdbuf(&vadny);
+                errno = ENOTTY;
+                CekejNaVstup();
+            },
+            ::testing::ExitedWithCode(1),
+            "^loterie: " + duvod + "\n$")
+            << "errno " << chyba;
+    }
 }
 
 TEST_F(Konzole, SmazObrazovkuSendsNothingWithoutATerminal)
@@ -216,15 +303,30 @@ TEST_F(Konzole, SmazObrazovkuSendsNothingWithoutATerminal)
     EXPECT_EQ(Vystup(), "");
 }
 
-// A stream buffer whose writes fail as a full disk's do.
-class PlnyDisk : public std::streambuf {
-protected:
-    int_type overflow(int_type /*znak*/) override
+// A stream buffer whose writes fail, setting errno to chyba as a full disk's
+// do, or leaving it alone where chyba is 0. One that holds its output fails
+// only when flushed.
+class VadnyVystup : public std::streambuf {
+public:
+    VadnyVystup(int chyba, bool drzi) : chyba_(chyba)
     {
-        errno = ENOSPC;
-        return traits_type::eof();
+        if (drzi)
+            setp(drzene_, drzene_ + sizeof drzene_);
     }
-    int sync() override { return 0; }
+
+protected:
+    int_type overflow(int_type /*znak*/) override { return Selzi(); }
+    int sync() override { return pptr() == pbase() ? 0 : Selzi(); }
+
+private:
+    int Selzi()
+    {
+        if (chyba_ != 0)
+            errno = chyba_;
+        return -1;
+    }
+    int chyba_;
+    char drzene_[64] = {};
 };
 
 TEST_F(Konzole, OdesliLetsGoodOutputThrough)
@@ -234,17 +336,38 @@ TEST_F(Konzole, OdesliLetsGoodOutputThrough)
     EXPECT_EQ(Vystup(), "text");
 }
 
+// The reason is the failed write's, or the game's own where the stream gave
+// none; never an errno that an earlier call left behind (start-up's look at
+// the streams leaves ENOTTY).
 TEST_F(Konzole, OdesliEndsTheProgramWhenOutputIsLost)
 {
-    EXPECT_EXIT(
-        {
-            PlnyDisk plny;
-            std::cout.rdbuf(&plny);
-            std::cout << "text";
-            Odesli();
-        },
-        ::testing::ExitedWithCode(1),
-        "^loterie: " + std::string(std::strerror(ENOSPC)) + "\n$");
+    struct Pripad {
+        const char* nazev;
+        bool drzi;  // the write fails only at the flush
+        int chyba;
+        std::string duvod;
+    };
+    const Pripad pripady[] = {
+        {"write_fails", false, ENOSPC, std::strerror(ENOSPC)},
+        {"write_fails_without_errno", false, 0, "chyba zapisu"},
+        {"flush_fails_without_errno", true, 0, "chyba zapisu"},
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EXIT(
+            {
+                errno = ENOTTY;
+                PripravKonzoli();
+                VadnyVystup vadny(p.chyba, p.drzi);
+                std::cout.rdbuf(&vadny);
+                std::cout << "text";
+                if (p.drzi)
+                    errno = ENOTTY;  // left by a call between the writes and the flush
+                Odesli();
+            },
+            ::testing::ExitedWithCode(1),
+            "^loterie: " + p.duvod + "\n$")
+            << p.nazev;
+    }
 }
 
 }  // namespace
