@@ -132,6 +132,15 @@ std::string Hry(int pocet)
     return vstup;
 }
 
+// The story of pocet games that each tell hra.
+std::string Pribehy(int pocet, const std::string& hra)
+{
+    std::string pribeh;
+    for (int i = 0; i < pocet; ++i)
+        pribeh += (i == 0 ? "" : " ") + hra;
+    return pribeh;
+}
+
 // Every game draws afresh from the whole board; the reports themselves are
 // checked by Pribeh.
 TEST(Hra, DrawsAfreshFromAllTwelveNumbersEveryGame)
@@ -153,12 +162,18 @@ TEST(Hra, DrawsAfreshFromAllTwelveNumbersEveryGame)
     // Two draws in a row share a number 6 times in 10; a draw that kept the
     // previous one out would never share.
     int sdilene = 0;
+    // And they are the same three numbers in the same order once in 1320: of
+    // 299 pairs, 8 or more happen by chance once in 10^10 runs. A draw left
+    // out in some games repeats the one before it there.
+    int stejne = 0;
     for (std::size_t i = 1; i < zpravy.size(); ++i) {
         const auto& pred = zpravy[i - 1].pocitac;
         for (int c : zpravy[i].pocitac)
             sdilene += std::count(pred.begin(), pred.end(), c) > 0 ? 1 : 0;
+        stejne += zpravy[i].pocitac == pred ? 1 : 0;
     }
     EXPECT_GT(sdilene, 0) << "no draw shares a number with the one before it";
+    EXPECT_LT(stejne, 8) << "of " << her - 1 << " games, so many repeat the draw before them";
 }
 
 // Runs within one second of the clock share the seed and so the draws; runs
@@ -175,11 +190,16 @@ TEST(Hra, SeedsFromTheClock)
     if (std::system("faketime -f '2026-12-15 12:00:00' true >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "faketime is not installed, or cannot fake a clock here";
 
+    // The draws of a run of 6 games at the frozen time cas; a run that did
+    // not play them all to its end is a failure of its own.
     auto losy = [](const char* cas) {
         std::vector<Zprava> zpravy;
         Volby volby;
         volby.predpona = {"faketime", "-f", cas};
-        Pribeh(Spust(Hry(6), volby).vystup, &zpravy);
+        const Beh beh = Spust(Hry(6), volby);
+        EXPECT_FALSE(beh.vyprselo) << cas;
+        EXPECT_EQ(beh.status, 0) << cas << ": " << beh.chyby;
+        EXPECT_EQ(Pribeh(beh.vystup, &zpravy), Pribehy(6, "B 1 2 3 R1,2,3 Q")) << cas;
         std::vector<std::array<int, 3>> vysledek;
         for (const Zprava& z : zpravy)
             vysledek.push_back(z.pocitac);
@@ -188,7 +208,9 @@ TEST(Hra, SeedsFromTheClock)
     const auto prvni = losy("2026-12-15 12:00:00");
     ASSERT_EQ(prvni.size(), 6U);
     EXPECT_EQ(losy("2026-12-15 12:00:00"), prvni);
-    EXPECT_NE(losy("2026-12-15 12:00:01"), prvni);
+    const auto jindy = losy("2026-12-15 12:00:01");
+    ASSERT_EQ(jindy.size(), 6U);
+    EXPECT_NE(jindy, prvni);
 }
 
 // Input for 2000 games: far more output than a pipe holds, so a game that
@@ -208,7 +230,8 @@ struct Selhani {
     const char* nazev;
     Volby volby;
     std::string vstup;
-    int chyba;  // the errno whose text the game must give
+    int chyba;                     // the errno whose text the game must give
+    const char* pribeh = nullptr;  // what standard output tells, where it is read whole
 };
 
 void PrintTo(const Selhani& s, std::ostream* os)
@@ -231,16 +254,20 @@ class SelhaniTest : public ::testing::TestWithParam<Selhani> {};
 TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
 {
     const Selhani& s = GetParam();
-    if (s.volby.podani == Podani::PriCteni && !PodProstrednikem() && !VidimVolani())
-        GTEST_SKIP() << "this kernel does not show a process's system call in /proc";
+    if (s.volby.podani == Podani::PriCteni && !PodProstrednikem() && !NevidimCekani().empty())
+        GTEST_SKIP() << NevidimCekani();
     const Beh beh = Spust(s.vstup, s.volby);
     ASSERT_FALSE(beh.vyprselo) << "still running; it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(beh.status, 1);
     // The Windows C runtime tells a gone reader as "Invalid argument".
-    if (PodProstrednikem())
+    if (PodProstrednikem()) {
         EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
-    else
+    } else {
         EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(s.chyba)) + "\n");
+    }
+    if (s.pribeh != nullptr) {
+        EXPECT_EQ(Pribeh(beh.vystup), s.pribeh);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,12 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Input, SelhaniTest,
     ::testing::Values(
-        Selhani{"directory", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar), "", EISDIR},
+        // The prompt with not one byte more: no line end, no clear.
+        Selhani{
+            "directory", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar), "", EISDIR, "B 1"},
         Selhani{
             "open_for_writing_only",
             Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis),
             "",
-            EBADF}),
+            EBADF,
+            "B 1"}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
@@ -291,8 +321,8 @@ TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 // typing comes: here only once the game waits for it.
 TEST(Hra, NonBlockingInputWaitsForLateData)
 {
-    if (!PodProstrednikem() && !VidimVolani())
-        GTEST_SKIP() << "this kernel does not show a process's system call in /proc";
+    if (!PodProstrednikem() && !NevidimCekani().empty())
+        GTEST_SKIP() << NevidimCekani();
     Volby volby;
     volby.neblokujiciVstup = true;
     volby.podani = Podani::PriCteni;
@@ -308,13 +338,10 @@ TEST(Hra, NonBlockingOutputWaitsForALateReader)
 {
     if (PodProstrednikem())
         GTEST_SKIP() << "where Wine's process waits is not visible from outside";
-    if (!VidimVolani())
-        GTEST_SKIP() << "this kernel does not show a process's system call in /proc";
+    if (!NevidimCekani().empty())
+        GTEST_SKIP() << NevidimCekani();
     // Far more than a pipe holds.
     const int her = 600;
-    std::string pribeh;
-    for (int i = 0; i < her; ++i)
-        pribeh += std::string(i == 0 ? "" : " ") + "B 1 2 3 R1,2,3 Q";
     Volby volby;
     volby.neblokujiciVystup = true;
     volby.vystup = Vystup::Pozde;
@@ -322,7 +349,7 @@ TEST(Hra, NonBlockingOutputWaitsForALateReader)
     ASSERT_FALSE(beh.vyprselo);
     EXPECT_EQ(beh.chyby, "");
     EXPECT_EQ(beh.status, 0);
-    EXPECT_EQ(Pribeh(beh.vystup), pribeh);
+    EXPECT_EQ(Pribeh(beh.vystup), Pribehy(her, "B 1 2 3 R1,2,3 Q"));
 }
 
 // Through a pipe the game writes once before each read and no more: the

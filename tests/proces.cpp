@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -62,6 +63,19 @@ void Proved(const std::vector<std::string>& prikaz, const std::vector<int>& igno
     sigemptyset(&zadne);
     sigprocmask(SIG_SETMASK, &zadne, nullptr);
 
+    // Nor does it inherit a caller's preloads: an outer faketime, as a
+    // distribution's rebuild runs the suite under, would open its shared
+    // memory on a descriptor that the test has closed. A test that wants
+    // faketime runs the game under it itself.
+    std::vector<std::string> cizi = {"LD_PRELOAD", "DONT_FAKE_MONOTONIC"};
+    for (char** promenna = environ; *promenna != nullptr; ++promenna) {
+        const std::string jmeno(*promenna, std::strcspn(*promenna, "="));
+        if (jmeno.rfind("FAKETIME", 0) == 0)
+            cizi.push_back(jmeno);
+    }
+    for (const std::string& jmeno : cizi)
+        unsetenv(jmeno.c_str());
+
     std::vector<std::string> slova = prikaz;
     std::vector<char*> argv;
     for (std::string& slovo : slova)
@@ -83,11 +97,27 @@ std::string PrvniRadek(const std::string& cesta)
     return radek;
 }
 
+// What /proc/PID/syscall of pid holds, or the reason it cannot be read.
+std::string ObsahVolani(pid_t pid, bool* precteno)
+{
+    const std::string cesta = "/proc/" + std::to_string(pid) + "/syscall";
+    const int fd = open(cesta.c_str(), O_RDONLY);
+    char text[256];
+    const ssize_t n = fd < 0 ? -1 : read(fd, text, sizeof text - 1);
+    const int chyba = errno;
+    if (fd >= 0)
+        close(fd);
+    *precteno = n >= 0;
+    return n >= 0 ? std::string(text, static_cast<std::size_t>(n)) : std::strerror(chyba);
+}
+
 // The system call and its first argument that /proc/PID/syscall shows, as
-// they are printed there; "" when the process is in none.
+// they are printed there; "" when the process is in none, or it is not shown.
 std::string Volani(pid_t pid)
 {
-    std::istringstream radek(PrvniRadek("/proc/" + std::to_string(pid) + "/syscall"));
+    bool precteno = false;
+    const std::string obsah = ObsahVolani(pid, &precteno);
+    std::istringstream radek(precteno ? obsah : "");
     std::string cislo, argument;
     radek >> cislo >> argument;
     return cislo.empty() || cislo == "running" || cislo == "-1" ? "" : cislo + " " + argument;
@@ -102,12 +132,6 @@ char Stav(pid_t pid)
 }
 
 }  // namespace
-
-bool VidimVolani()
-{
-    // Reading it is itself a system call, read on the file's descriptor.
-    return !Volani(getpid()).empty();
-}
 
 bool CekaVeVolani(pid_t pid, long volani, int fd)
 {
@@ -187,6 +211,73 @@ bool Pockej(pid_t pid, std::chrono::steady_clock::time_point konec, int* status)
     while (waitpid(pid, status, 0) < 0 && errno == EINTR) {
     }
     return vcas;
+}
+
+namespace {
+
+// Starts the game as Spust does, its input a pipe that stays open and
+// empty, and looks for it asleep in its read of standard input once its
+// first prompt is out. Returns why it cannot be seen there, or "".
+std::string ZkusCekani()
+{
+    int dovnitr[2] = {-1, -1}, ven[2] = {-1, -1};
+    if (pipe(dovnitr) != 0 || pipe(ven) != 0)
+        return "no pipe for the probe: " + std::string(std::strerror(errno));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(dovnitr[0], STDIN_FILENO);
+        dup2(ven[1], STDOUT_FILENO);
+        for (int fd : {dovnitr[0], dovnitr[1], ven[0], ven[1]})
+            close(fd);
+        Proved(Program());
+    }
+    close(dovnitr[0]);
+    close(ven[1]);
+
+    // Bounds generous for a busy machine; past them the tests skip, never fail.
+    const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::string duvod = "the game printed no prompt";
+    bool vypsano = false;
+    for (;;) {
+        pollfd fd{ven[0], POLLIN, 0};
+        if (poll(&fd, 1, vypsano ? 2 : Zbyva(konec)) > 0) {
+            char buffer[4096];
+            if (read(ven[0], buffer, sizeof buffer) <= 0)
+                break;  // it has ended
+            vypsano = true;
+        }
+        if (vypsano) {
+            if (CekaVeVolani(pid, SYS_read, 0)) {
+                duvod.clear();
+                break;
+            }
+            bool precteno = false;
+            const std::string obsah = ObsahVolani(pid, &precteno);
+            if (!precteno) {
+                // Refused: it will stay so.
+                duvod = "the kernel does not show the game's system call in /proc: " + obsah;
+                break;
+            }
+            duvod = "/proc shows the game in another system call than this test's read of "
+                    "its input (another architecture's numbers?): " +
+                    obsah.substr(0, obsah.find('\n'));
+        }
+        if (Zbyva(konec) == 0)
+            break;
+    }
+    close(dovnitr[1]);
+    close(ven[0]);
+    int status = 0;
+    Pockej(pid, std::chrono::steady_clock::now(), &status);
+    return duvod;
+}
+
+}  // namespace
+
+const std::string& NevidimCekani()
+{
+    static const std::string duvod = ZkusCekani();
+    return duvod;
 }
 
 Beh Spust(const std::string& vstup, const Volby& volby)

@@ -76,9 +76,12 @@ std::vector<std::string> Program();
 [[noreturn]] void
 Proved(const std::vector<std::string>& prikaz, const std::vector<int>& ignorovane = {});
 
-// True when this kernel shows a process's current system call in
-// /proc/PID/syscall, as CekaVeVolani needs.
-bool VidimVolani();
+// Why the game's waits cannot be watched in /proc here, or "" when they can:
+// the game itself, started as every test starts it, must be seen asleep in
+// its read of standard input. The kernel may refuse to show it (a game that
+// is not dumpable, ptrace restricted) or show another architecture's
+// numbers (an emulator); tests that need it skip then. Looked at once.
+const std::string& NevidimCekani();
 
 // True when the process pid sleeps in the system call volani (SYS_read,
 // SYS_write, ...) on the descriptor fd, as /proc/PID/syscall and

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -88,17 +89,22 @@ void NeupravujVstup()
 // of them on pipes the test holds.
 struct Zapojeni {
     const char* term = "xterm";
-    bool vstupRourou = false;    // standard input from a pipe
-    bool vystupRourou = false;   // standard output into a pipe
-    bool chybyRourou = false;    // standard error into a pipe
-    bool ignorujSighup = false;  // started with SIGHUP ignored, as under nohup
+    const char* terminfo = nullptr;   // a directory of terminfo entries, searched first
+    int radku = Radku;                // the terminal's rows
+    std::vector<std::string> prikaz;  // run instead of the game, such as clear(1)
+    bool vstupZAdresare = false;      // standard input a directory, which cannot be read
+    bool vstupRourou = false;         // standard input from a pipe
+    bool vystupRourou = false;        // standard output into a pipe
+    bool chybyRourou = false;         // standard error into a pipe
+    bool ignorujSighup = false;       // started with SIGHUP ignored, as under nohup
 };
 
-// The game on the slave side of a pseudo-terminal of 25 rows by 80 columns;
-// the test holds the master side and a terminal emulator fed from it.
+// The game on the slave side of a pseudo-terminal of 25 rows (unless the
+// connection says otherwise) by 80 columns; the test holds the master side
+// and a terminal emulator fed from it.
 class Pty {
 public:
-    explicit Pty(const Zapojeni& zapojeni = {})
+    explicit Pty(const Zapojeni& zapojeni = {}) : radku_(zapojeni.radku)
     {
         int roury[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
         const bool pouzita[3] = {zapojeni.vstupRourou, zapojeni.vystupRourou, zapojeni.chybyRourou};
@@ -106,11 +112,13 @@ public:
             if (pouzita[i] && pipe(roury[i]) != 0)
                 return;
         winsize velikost{};
-        velikost.ws_row = Radku;
+        velikost.ws_row = static_cast<unsigned short>(radku_);
         velikost.ws_col = Sloupcu;
         pid_ = forkpty(&master_, nullptr, nullptr, &velikost);
         if (pid_ == 0) {
             setenv("TERM", zapojeni.term, 1);
+            if (zapojeni.terminfo != nullptr)
+                setenv("TERMINFO", zapojeni.terminfo, 1);
             if (PodProstrednikem())
                 NeupravujVstup();
             // The game's end of each pipe: the read end for its input.
@@ -121,8 +129,15 @@ public:
                 for (int fd : roura)
                     if (fd >= 0)
                         close(fd);
+            if (zapojeni.vstupZAdresare) {
+                const int adresar = open("/", O_RDONLY | O_DIRECTORY);
+                if (adresar < 0 || dup2(adresar, STDIN_FILENO) < 0)
+                    _exit(127);
+                close(adresar);
+            }
             Proved(
-                Program(), zapojeni.ignorujSighup ? std::vector<int>{SIGHUP} : std::vector<int>{});
+                zapojeni.prikaz.empty() ? Program() : zapojeni.prikaz,
+                zapojeni.ignorujSighup ? std::vector<int>{SIGHUP} : std::vector<int>{});
         }
         for (int i = 0; i < 3; ++i) {
             if (!pouzita[i])
@@ -130,7 +145,7 @@ public:
             close(roury[i][i == 0 ? 0 : 1]);
             (i == 0 ? vstup_ : i == 1 ? vystup_ : chyby_) = roury[i][i == 0 ? 1 : 0];
         }
-        vt_ = vterm_new(Radku, Sloupcu);
+        vt_ = vterm_new(radku_, Sloupcu);
         vterm_set_utf8(vt_, 1);
         // What the emulator answers (to a cursor query, say) goes back to the game.
         vterm_output_set_callback(vt_, &Pty::Odpovez, this);
@@ -236,7 +251,7 @@ public:
     Obrazovka Radky() const
     {
         Obrazovka radky;
-        for (int radek = 0; radek < Radku; ++radek) {
+        for (int radek = 0; radek < radku_; ++radek) {
             std::string text;
             for (int sloupec = 0; sloupec < Sloupcu; ++sloupec) {
                 VTermScreenCell bunka{};
@@ -307,6 +322,7 @@ private:
         return true;
     }
 
+    int radku_;
     int master_ = -1;
     int vstup_ = -1;
     int vystup_ = -1;
@@ -444,13 +460,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A terminal that cannot clear gets no clear and no escape bytes: the second
 // game follows the first on the same screen, each line one of the game's.
-TEST_F(Terminal, DumbTerminalIsNeverCleared)
+// Nor does one that could clear its scrollback (E3) but not its screen: the
+// scrollback goes only with the screen.
+struct BezMazani {
+    const char* nazev;
+    const char* term;
+    bool vlastni;  // one of the tests' own entries
+};
+
+void PrintTo(const BezMazani& b, std::ostream* os)
+{
+    *os << b.nazev;
+}
+
+class TerminalBezMazani : public Terminal, public ::testing::WithParamInterface<BezMazani> {};
+
+TEST_P(TerminalBezMazani, IsNeverCleared)
 {
     if (PodProstrednikem())
         GTEST_SKIP() << "a Windows console always has cls; TERM means nothing to it";
-    Zapojeni hloupy;
-    hloupy.term = "dumb";
-    Pty hra(hloupy);
+    const BezMazani& b = GetParam();
+    Zapojeni zapojeni;
+    zapojeni.term = b.term;
+    std::string duvod;
+    const std::string terminfo = b.vlastni ? VlastniTerminfo(&duvod) : "";
+    if (b.vlastni && terminfo.empty())
+        GTEST_SKIP() << duvod;
+    if (b.vlastni)
+        zapojeni.terminfo = terminfo.c_str();
+    Pty hra(zapojeni);
     ASSERT_TRUE(hra.Bezi());
     Odpovidej(hra, {"5", "7", "12", "a", "1", "2", "3", "n"});
     EXPECT_EQ(hra.Konec(), 0);
@@ -465,6 +503,80 @@ TEST_F(Terminal, DumbTerminalIsNeverCleared)
         "|Chcete hrat znovu \\(A/N\\)\\? [an]|)");
     for (const std::string& radek : radky)
         EXPECT_TRUE(std::regex_match(radek, hry)) << radek << "\n" << hra.Ukaz();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TerminalBezMazani,
+    ::testing::Values(
+        BezMazani{"dumb", "dumb", false}, BezMazani{"scrollback_but_no_clear", "loterie-e3", true}),
+    [](const auto& info) { return std::string(info.param.nazev); });
+
+// What clear(1) sends on the terminal that zapojeni describes, or "" where it
+// cannot run; stav tells its exit status.
+std::string CoPosilaClear(Zapojeni zapojeni, int* stav)
+{
+    zapojeni.prikaz = {"clear"};
+    Pty clear(zapojeni);
+    *stav = clear.Bezi() ? clear.Konec() : -1;
+    return *stav == 0 ? clear.Bajty() : "";
+}
+
+// The clear is padded as clear(1) pads it on the same terminal: for every
+// line of the screen, at the speed of the terminal on standard output, where
+// the game's standard input is a pipe.
+TEST_F(Terminal, ClearIsPaddedForTheWholeScreenAsClearPadsIt)
+{
+    if (PodProstrednikem())
+        GTEST_SKIP() << "a Windows console clears with cls, not with terminfo's strings";
+    std::string duvod;
+    const std::string terminfo = VlastniTerminfo(&duvod);
+    if (terminfo.empty())
+        GTEST_SKIP() << duvod;
+    Zapojeni zapojeni;
+    zapojeni.term = "loterie-pad";
+    zapojeni.terminfo = terminfo.c_str();
+    zapojeni.radku = 40;
+    int stav = 0;
+    const std::string clear = CoPosilaClear(zapojeni, &stav);
+    if (stav == 127)
+        GTEST_SKIP() << "clear(1) is not installed (Debian: ncurses-bin)";
+    ASSERT_EQ(stav, 0);
+    const auto vyplne = [](const std::string& bajty) {
+        return std::count(bajty.begin(), bajty.end(), '\0');
+    };
+    ASSERT_GT(vyplne(clear), 40) << "clear(1) itself does not pad for every line here";
+
+    zapojeni.vstupRourou = true;
+    Pty hra(zapojeni);
+    ASSERT_TRUE(hra.Bezi());
+    hra.Podej("5\n7\n12\na\n1\n2\n3\nn\n");
+    hra.ZavriVstup();
+    EXPECT_EQ(hra.Konec(), 0);
+    // Two clears, each clear(1)'s own bytes, and no padding besides.
+    const std::string& bajty = hra.Bajty();
+    int mazani = 0;
+    for (std::size_t i = bajty.find(clear); i != std::string::npos; i = bajty.find(clear, i + 1))
+        ++mazani;
+    EXPECT_EQ(mazani, 2);
+    EXPECT_EQ(vyplne(bajty), 2 * vyplne(clear));
+}
+
+// Input that cannot be read is told on a line of its own, not after the
+// prompt that waits on the screen.
+TEST_F(Terminal, UnreadableInputIsToldOnALineOfItsOwn)
+{
+    Zapojeni zapojeni;
+    zapojeni.vstupZAdresare = true;
+    Pty hra(zapojeni);
+    ASSERT_TRUE(hra.Bezi());
+    EXPECT_EQ(hra.Konec(), 1) << hra.Ukaz();
+    const Obrazovka radky = hra.Radky();
+    ASSERT_FALSE(radky.empty());
+    // Windows' C runtime gives a reason of its own.
+    const std::string duvod =
+        PodProstrednikem() ? radky.back() : "loterie: " + std::string(std::strerror(EISDIR));
+    EXPECT_EQ(duvod.rfind("loterie: ", 0), 0U) << hra.Ukaz();
+    EXPECT_EQ(radky, Spoj(Deska(), {"Vyberte 1. cislo:", duvod})) << hra.Ukaz();
 }
 
 // The clear takes the scrollback too, where the terminal can: right after
@@ -558,8 +670,8 @@ TEST_F(Terminal, HangUpDuringTheLastClearIsAFailure)
 {
     if (PodProstrednikem())
         GTEST_SKIP() << "where Wine's process waits is not visible from outside";
-    if (!VidimVolani())
-        GTEST_SKIP() << "this kernel does not show a process's system call in /proc";
+    if (!NevidimCekani().empty())
+        GTEST_SKIP() << NevidimCekani();
     Zapojeni zapojeni;
     zapojeni.chybyRourou = true;
     zapojeni.ignorujSighup = true;

@@ -1,6 +1,17 @@
 #include "terminfo.h"
 
-// term.h defines a macro for every capability; it stays in this file.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "proces.h"
+
+// term.h defines a macro for every capability; it stays in this file, after
+// every other header.
 #include <term.h>
 
 namespace {
@@ -11,6 +22,63 @@ int Pridej(int znak)
 {
     bajty += static_cast<char>(znak);
     return znak;
+}
+
+const char* const Zdroj = "loterie-pad|a terminal whose clear pads for every line,\n"
+                          "\tclear=\\E[H\\E[2J$<2*>,\n"
+                          "loterie-e3|a terminal that clears its scrollback but has no clear,\n"
+                          "\tE3=\\E[3J,\n";
+
+// The compiled entries' directory, removed when the process ends.
+struct Adresar {
+    std::string cesta;
+    std::string duvod;
+    ~Adresar()
+    {
+        if (!cesta.empty()) {
+            std::error_code chyba;
+            std::filesystem::remove_all(cesta, chyba);
+        }
+    }
+};
+
+// Runs tic -x -o adresar zdroj, silenced; its exit status, 127 when it
+// cannot be started.
+int Tic(const std::string& adresar, const std::string& zdroj)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int nic = open("/dev/null", O_WRONLY);
+        if (nic < 0 || dup2(nic, STDOUT_FILENO) < 0 || dup2(nic, STDERR_FILENO) < 0)
+            _exit(126);
+        Proved({"tic", "-x", "-o", adresar, zdroj});
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Adresar Vytvor()
+{
+    Adresar adresar;
+    std::string vzor = DocasnySoubor("loterie-terminfo");
+    if (mkdtemp(vzor.data()) == nullptr) {
+        adresar.duvod = "no temporary directory for the tests' terminfo entries";
+        return adresar;
+    }
+    const std::string zdroj = vzor + "/entries.src";
+    std::ofstream(zdroj) << Zdroj;
+    const int status = Tic(vzor + "/db", zdroj);
+    if (status == 0) {
+        adresar.cesta = vzor;
+        return adresar;
+    }
+    adresar.duvod = status == 127 ? "tic is not installed (Debian: ncurses-bin)"
+                                  : "tic cannot compile the tests' terminfo entries";
+    std::error_code chyba;
+    std::filesystem::remove_all(vzor, chyba);
+    return adresar;
 }
 
 }  // namespace
@@ -28,4 +96,11 @@ std::string Schopnost(const char* term, const char* nazev)
         tputs(hodnota, 1, Pridej);
     del_curterm(cur_term);
     return bajty;
+}
+
+std::string VlastniTerminfo(std::string* duvod)
+{
+    static const Adresar adresar = Vytvor();
+    *duvod = adresar.duvod;
+    return adresar.cesta.empty() ? "" : adresar.cesta + "/db";
 }

@@ -1,4 +1,5 @@
-// The terminal descriptions of this machine, as the game reads them.
+// Terminal descriptions, as the game reads them: this machine's, and a few of
+// the tests' own.
 #ifndef LOTERIE_TESTS_TERMINFO_H
 #define LOTERIE_TESTS_TERMINFO_H
 
@@ -7,5 +8,12 @@
 // What the terminfo entry of term sends for the string capability nazev
 // (such as "clear" or "E3"), padding done; "" where it has none.
 std::string Schopnost(const char* term, const char* nazev);
+
+// A directory of the tests' own terminfo entries, for TERMINFO, compiled by
+// tic once a process and removed at its exit:
+//   loterie-pad  its clear pads for every line of the screen, with no xon
+//   loterie-e3   it clears the scrollback (E3), but has no clear
+// "" where they cannot be made; duvod then says why.
+std::string VlastniTerminfo(std::string* duvod);
 
 #endif
