@@ -129,8 +129,8 @@ add_custom_target(deb
   COMMAND "${CMAKE_COMMAND}" "-DLOTERIE_BUILD=${PROJECT_BINARY_DIR}"
           "-DLOTERIE_BINDIR=${CMAKE_INSTALL_BINDIR}"
           "-DLOTERIE_CONTROL=${PROJECT_SOURCE_DIR}/packaging/control.in"
-          "-DLOTERIE_EPOCH=${LOTERIE_EPOCH}" "-DLOTERIE_VERSION=${PROJECT_VERSION}"
-          "-DLOTERIE_MAINTAINER=${LOTERIE_MAINTAINER}"
+          "-DLOTERIE_CHANGELOG=${PROJECT_SOURCE_DIR}/packaging/changelog"
+          "-DLOTERIE_EPOCH=${LOTERIE_EPOCH}" "-DLOTERIE_MAINTAINER=${LOTERIE_MAINTAINER}"
           -P "${PROJECT_SOURCE_DIR}/cmake/deb.cmake"
   VERBATIM)
 add_dependencies(deb loterie loterie_gz)
