@@ -29,19 +29,6 @@ const char* const Zdroj = "loterie-pad|a terminal whose clear pads for every lin
                           "loterie-e3|a terminal that clears its scrollback but has no clear,\n"
                           "\tE3=\\E[3J,\n";
 
-// The compiled entries' directory, removed when the process ends.
-struct Adresar {
-    std::string cesta;
-    std::string duvod;
-    ~Adresar()
-    {
-        if (!cesta.empty()) {
-            std::error_code chyba;
-            std::filesystem::remove_all(cesta, chyba);
-        }
-    }
-};
-
 // Runs tic -x -o adresar zdroj, silenced; its exit status, 127 when it
 // cannot be started.
 int Tic(const std::string& adresar, const std::string& zdroj)
@@ -59,27 +46,42 @@ int Tic(const std::string& adresar, const std::string& zdroj)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-Adresar Vytvor()
-{
-    Adresar adresar;
-    std::string vzor = DocasnySoubor("loterie-terminfo");
-    if (mkdtemp(vzor.data()) == nullptr) {
-        adresar.duvod = "no temporary directory for the tests' terminfo entries";
-        return adresar;
-    }
-    const std::string zdroj = vzor + "/entries.src";
-    std::ofstream(zdroj) << Zdroj;
-    const int status = Tic(vzor + "/db", zdroj);
-    if (status == 0) {
-        adresar.cesta = vzor;
-        return adresar;
-    }
-    adresar.duvod = status == 127 ? "tic is not installed (Debian: ncurses-bin)"
+// The entries compiled into a temporary directory, which goes with the
+// object; cesta is "" where they could not be made, and duvod says why.
+class Adresar {
+public:
+    Adresar()
+    {
+        std::string vzor = DocasnySoubor("loterie-terminfo");
+        if (mkdtemp(vzor.data()) == nullptr) {
+            duvod = "no temporary directory for the tests' terminfo entries";
+            return;
+        }
+        koren_ = vzor;
+        const std::string zdroj = koren_ + "/entries.src";
+        std::ofstream(zdroj) << Zdroj;
+        const int status = Tic(koren_ + "/db", zdroj);
+        if (status == 0)
+            cesta = koren_ + "/db";
+        else
+            duvod = status == 127 ? "tic is not installed (Debian: ncurses-bin)"
                                   : "tic cannot compile the tests' terminfo entries";
-    std::error_code chyba;
-    std::filesystem::remove_all(vzor, chyba);
-    return adresar;
-}
+    }
+    ~Adresar()
+    {
+        std::error_code chyba;
+        if (!koren_.empty())
+            std::filesystem::remove_all(koren_, chyba);
+    }
+    Adresar(const Adresar&) = delete;
+    Adresar& operator=(const Adresar&) = delete;
+
+    std::string cesta;
+    std::string duvod;
+
+private:
+    std::string koren_;
+};
 
 }  // namespace
 
@@ -100,7 +102,7 @@ std::string Schopnost(const char* term, const char* nazev)
 
 std::string VlastniTerminfo(std::string* duvod)
 {
-    static const Adresar adresar = Vytvor();
+    static const Adresar adresar;
     *duvod = adresar.duvod;
-    return adresar.cesta.empty() ? "" : adresar.cesta + "/db";
+    return adresar.cesta;
 }
