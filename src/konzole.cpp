@@ -200,9 +200,9 @@ static int NaVystup(int znak)
 
 void SmazObrazovku()
 {
-    // No description (a pipe, a file, an unknown terminal) or no clear in it
-    // (a dumb terminal): nothing to send.
-    if (cur_term == nullptr || clear_screen == nullptr)
+    // No screen (a pipe, a file), no description (an unknown terminal) or no
+    // clear in it (a dumb terminal): nothing to send.
+    if (!NaObrazovce() || cur_term == nullptr || clear_screen == nullptr)
         return;
     tputs(clear_screen, lines > 0 ? lines : 1, NaVystup);
     // Where the terminal can, its scrollback goes too, as clear(1) does.

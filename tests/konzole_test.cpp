@@ -12,6 +12,12 @@
 
 #include "konzole.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+// term.h defines a macro for every capability: after every other header.
+#include <term.h>
+#endif
+
 namespace {
 
 // Points standard input and output at strings for one test.
@@ -296,10 +302,35 @@ TEST_F(Konzole, CekejNaVstupEndsTheProgramWhenInputCannotBeRead)
     }
 }
 
+// A real terminal's description loaded, but standard output is a pipe: no
+// clear, and no raw escapes either.
 TEST_F(Konzole, SmazObrazovkuSendsNothingWithoutATerminal)
 {
-    // No terminal was set up in this process: no clear, and no raw escapes.
+#ifndef _WIN32
+    int roura[2] = {-1, -1};
+    ASSERT_EQ(pipe(roura), 0);
+    const int puvodni = dup(STDOUT_FILENO);
+    ASSERT_GE(puvodni, 0);
+    ASSERT_GE(dup2(roura[1], STDOUT_FILENO), 0);
+    int chyba = 0;
+    const bool nacteno = setupterm("xterm", STDOUT_FILENO, &chyba) == 0;
+    const bool maMazani = nacteno && clear_screen != nullptr;
+    if (maMazani)
+        SmazObrazovku();
+    if (nacteno)
+        del_curterm(cur_term);
+    std::cout.flush();
+    dup2(puvodni, STDOUT_FILENO);
+    close(roura[1]);
+    // Nothing went past the stream either, straight to the descriptor.
+    char bajt = 0;
+    EXPECT_EQ(read(roura[0], &bajt, 1), 0);
+    for (int fd : {puvodni, roura[0]})
+        close(fd);
+    ASSERT_TRUE(maMazani) << "no terminfo entry for xterm with a clear (Debian: ncurses-base)";
+#else
     SmazObrazovku();
+#endif
     EXPECT_EQ(Vystup(), "");
 }
 
