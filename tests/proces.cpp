@@ -2,8 +2,12 @@
 
 #include "pribeh.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -15,8 +19,29 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <utility>
+
+namespace {
+
+// Descriptors 0, 1 and 2 are open before the harness opens any: a pipe that
+// took the number of a closed one would be closed by the very dup2 that hands
+// it to the game.
+[[maybe_unused]] const bool StandardniOtevrene = [] {
+    for (int fd = 0; fd <= STDERR_FILENO; ++fd)
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);  // takes fd, the lowest free
+    return true;
+}();
+
+}  // namespace
+
+bool BezPreskoceni()
+{
+    const char* promenna = std::getenv("LOTERIE_NO_SKIP");
+    return promenna != nullptr && *promenna != '\0' && std::strcmp(promenna, "0") != 0;
+}
 
 bool JinyProgram()
 {
@@ -36,6 +61,11 @@ std::vector<std::string> Program()
 bool PodProstrednikem()
 {
     return Program().size() > 1;
+}
+
+std::string PodProstrednikemNelze(const char* duvod)
+{
+    return PodProstrednikem() ? duvod : "";
 }
 
 std::string Ukazka(const std::string& text)
@@ -198,6 +228,46 @@ bool CekejNaKonec(pid_t pid, std::chrono::steady_clock::time_point konec)
     return skoncil;
 }
 
+// Kills every process of the group skupina but its leader, as /proc lists
+// them; how many it found. 0 where /proc cannot tell.
+int ZabijKromeVedouciho(pid_t skupina)
+{
+    int nalezeno = 0;
+    DIR* procesy = opendir("/proc");
+    if (procesy == nullptr)
+        return 0;
+    while (const dirent* polozka = readdir(procesy)) {
+        char* konec = nullptr;
+        const long pid = std::strtol(polozka->d_name, &konec, 10);
+        if (*konec != '\0' || pid <= 0 || pid == skupina)
+            continue;
+        // After the command name, which may hold anything: state, parent, group.
+        const std::string radek = PrvniRadek("/proc/" + std::string(polozka->d_name) + "/stat");
+        const std::size_t zavorka = radek.rfind(')');
+        if (zavorka == std::string::npos)
+            continue;
+        std::istringstream pole(radek.substr(zavorka + 1));
+        char stav = 0;
+        long rodic = 0, jeho = 0;
+        if (pole >> stav >> rodic >> jeho && jeho == skupina) {
+            kill(static_cast<pid_t>(pid), SIGKILL);
+            ++nalezeno;
+        }
+    }
+    closedir(procesy);
+    return nalezeno;
+}
+
+// Makes this process the reaper of its descendants' orphans, so that what a
+// wrapper left running can be waited for once it is killed.
+void AdoptujSiroty()
+{
+#ifdef __linux__
+    static const bool hotovo = prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+    static_cast<void>(hotovo);
+#endif
+}
+
 }  // namespace
 
 bool Pockej(pid_t pid, std::chrono::steady_clock::time_point konec, int* status)
@@ -206,14 +276,87 @@ bool Pockej(pid_t pid, std::chrono::steady_clock::time_point konec, int* status)
     if (pid <= 0)
         return false;  // never a wait for, or a kill of, every child
     const bool vcas = CekejNaKonec(pid, konec);
-    if (!vcas)
-        kill(pid, SIGKILL);
+    if (!vcas) {
+        // Given the time a busy machine takes to end a wrapper whose child
+        // is gone; a wrapper with nothing under it is the hung one.
+        bool skoncil = false;
+        for (int kolo = 0; kolo < 3 && !skoncil && ZabijKromeVedouciho(pid) > 0; ++kolo)
+            skoncil =
+                CekejNaKonec(pid, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+        if (!skoncil)
+            kill(pid, SIGKILL);
+    }
+    // Whatever is left of the group, at the end of a run that went well too.
+    // The leader is not reaped yet, so the group's number is still its own.
+    kill(-pid, SIGKILL);
     while (waitpid(pid, status, 0) < 0 && errno == EINTR) {
+    }
+    // The group's orphans are this process's children now; each is reaped
+    // only once its own children have become so too.
+    int zbytek = 0;
+    while (waitpid(-pid, &zbytek, 0) > 0 || errno == EINTR) {
     }
     return vcas;
 }
 
 namespace {
+
+// Where a started command's standard streams go: the child's ends of the
+// pipes, -1 to leave a stream as this process has it.
+struct Konce {
+    int vstup = -1;
+    int vystup = -1;
+    int chyby = -1;
+};
+
+// Starts prikaz as a shell starts a command, in a process group of its own,
+// its standard streams on konce and as volby say; every descriptor in
+// zavrit is closed in the child. Returns its pid, or -1.
+pid_t Rozjed(
+    const std::vector<std::string>& prikaz, const Volby& volby, const Konce& konce,
+    std::initializer_list<int> zavrit)
+{
+    AdoptujSiroty();
+    const pid_t pid = fork();
+    if (pid != 0) {
+        if (pid > 0)
+            setpgid(pid, pid);  // as the child does, whichever comes first
+        return pid;
+    }
+    setpgid(0, 0);
+    for (const auto& [z, kam] :
+         {std::pair{konce.vstup, STDIN_FILENO},
+          std::pair{konce.vystup, STDOUT_FILENO},
+          std::pair{konce.chyby, STDERR_FILENO}}) {
+        if (z >= 0 && dup2(z, kam) < 0)
+            _exit(127);
+    }
+    for (int fd : zavrit)
+        if (fd > STDERR_FILENO)
+            close(fd);
+    if (volby.vystup == Vystup::Plny) {
+        const int plny = open("/dev/full", O_WRONLY);
+        if (plny < 0 || dup2(plny, STDOUT_FILENO) < 0)
+            _exit(127);
+        close(plny);
+    } else if (volby.vystup == Vystup::Zavreny) {
+        close(STDOUT_FILENO);
+    }
+    if (volby.zdroj != Zdroj::Roura) {
+        const int zdroj = volby.zdroj == Zdroj::Adresar ? open("/", O_RDONLY | O_DIRECTORY)
+                                                        : open("/dev/null", O_WRONLY);
+        if (zdroj < 0 || dup2(zdroj, STDIN_FILENO) < 0)
+            _exit(127);
+        close(zdroj);
+    }
+    for (const auto& [fd, neblokujici] :
+         {std::pair{STDIN_FILENO, volby.neblokujiciVstup},
+          std::pair{STDOUT_FILENO, volby.neblokujiciVystup}}) {
+        if (neblokujici && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0)
+            _exit(127);
+    }
+    Proved(prikaz, volby.ignorujSigpipe ? std::vector<int>{SIGPIPE} : std::vector<int>{});
+}
 
 // Starts the game as Spust does, its input a pipe that stays open and
 // empty, and looks for it asleep in its read of standard input once its
@@ -223,22 +366,16 @@ std::string ZkusCekani()
     int dovnitr[2] = {-1, -1}, ven[2] = {-1, -1};
     if (pipe(dovnitr) != 0 || pipe(ven) != 0)
         return "no pipe for the probe: " + std::string(std::strerror(errno));
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(dovnitr[0], STDIN_FILENO);
-        dup2(ven[1], STDOUT_FILENO);
-        for (int fd : {dovnitr[0], dovnitr[1], ven[0], ven[1]})
-            close(fd);
-        Proved(Program());
-    }
+    const pid_t pid = Rozjed(
+        Program(), Volby{}, {dovnitr[0], ven[1], -1}, {dovnitr[0], dovnitr[1], ven[0], ven[1]});
     close(dovnitr[0]);
     close(ven[1]);
 
     // Bounds generous for a busy machine; past them the tests skip, never fail.
     const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::string duvod = "the game printed no prompt";
+    std::string duvod = pid < 0 ? "the game cannot be started" : "the game printed no prompt";
     bool vypsano = false;
-    for (;;) {
+    while (pid > 0) {
         pollfd fd{ven[0], POLLIN, 0};
         if (poll(&fd, 1, vypsano ? 2 : Zbyva(konec)) > 0) {
             char buffer[4096];
@@ -280,6 +417,17 @@ const std::string& NevidimCekani()
     return duvod;
 }
 
+std::string NepoznamCekaniNaVstup()
+{
+    return PodProstrednikem() ? "" : NevidimCekani();
+}
+
+std::string NevidimVolani()
+{
+    return PodProstrednikem() ? "where Wine's process waits is not visible from outside"
+                              : NevidimCekani();
+}
+
 Beh Spust(const std::string& vstup, const Volby& volby)
 {
     // The game may stop reading early; its closed pipe must not kill the test.
@@ -303,36 +451,12 @@ Beh Spust(const std::string& vstup, const Volby& volby)
         return beh;
     }
 
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(dovnitr[0], STDIN_FILENO);
-        dup2(ven[1], STDOUT_FILENO);
-        dup2(chyby[1], STDERR_FILENO);
-        for (int fd : {dovnitr[0], dovnitr[1], ven[0], ven[1], chyby[0], chyby[1]})
-            close(fd);
-        if (volby.vystup == Vystup::Plny) {
-            const int plny = open("/dev/full", O_WRONLY);
-            if (plny < 0 || dup2(plny, STDOUT_FILENO) < 0)
-                _exit(127);
-            close(plny);
-        } else if (volby.vystup == Vystup::Zavreny) {
-            close(STDOUT_FILENO);
-        }
-        if (volby.zdroj != Zdroj::Roura) {
-            const int zdroj = volby.zdroj == Zdroj::Adresar ? open("/", O_RDONLY | O_DIRECTORY)
-                                                            : open("/dev/null", O_WRONLY);
-            if (zdroj < 0 || dup2(zdroj, STDIN_FILENO) < 0)
-                _exit(127);
-            close(zdroj);
-        }
-        for (const auto& [fd, neblokujici] :
-             {std::pair{STDIN_FILENO, volby.neblokujiciVstup},
-              std::pair{STDOUT_FILENO, volby.neblokujiciVystup}}) {
-            if (neblokujici && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0)
-                _exit(127);
-        }
-        Proved(prikaz, volby.ignorujSigpipe ? std::vector<int>{SIGPIPE} : std::vector<int>{});
-    }
+    const pid_t pid = Rozjed(
+        prikaz,
+        volby,
+        {dovnitr[0], ven[1], chyby[1]},
+        {dovnitr[0], dovnitr[1], ven[0], ven[1], chyby[0], chyby[1]});
+    beh.pid = pid;
     zavri(dovnitr[0]);
     zavri(ven[1]);
     zavri(chyby[1]);

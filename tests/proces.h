@@ -14,6 +14,7 @@ struct Beh {
     int status = -1;        // exit status, or -1 when it did not exit normally
     int signal = 0;         // the signal that ended it, if one did
     bool vyprselo = false;  // killed after the time limit, or for writing without end
+    pid_t pid = -1;         // the process started, the leader of its process group
 };
 
 // Where the game's standard output goes.
@@ -58,6 +59,23 @@ std::string DocasnySoubor(const std::string& jmeno);
 // The last part of a long text, for a failure message.
 std::string Ukazka(const std::string& text);
 
+// True where skips are refused: LOTERIE_NO_SKIP is set and not 0, as on a
+// machine that has every tool the suite uses. A test that would skip there
+// fails instead, so that no skip hides a fault.
+bool BezPreskoceni();
+
+// Skips the running test with the reason duvod, or fails it where skips are
+// refused; does nothing when duvod is "".
+#define PRESKOC_KDYZ(duvod)                                                                        \
+    do {                                                                                           \
+        const std::string duvod_ = (duvod);                                                        \
+        if (!duvod_.empty()) {                                                                     \
+            if (BezPreskoceni())                                                                   \
+                FAIL() << "would skip, but skips are refused here: " << duvod_;                    \
+            GTEST_SKIP() << duvod_;                                                                \
+        }                                                                                          \
+    } while (false)
+
 // True when $LOTERIE_PROGRAM names another build than the native one.
 bool JinyProgram();
 
@@ -68,6 +86,9 @@ bool PodProstrednikem();
 // The command under test: $LOTERIE_PROGRAM split at blanks (for example
 // "/usr/lib/wine/wine64 build/mingw/loterie.exe"), else the native build.
 std::vector<std::string> Program();
+
+// duvod where the game runs under another program, else "".
+std::string PodProstrednikemNelze(const char* duvod);
 
 // In a freshly forked child: gives it the signal dispositions and mask a
 // shell gives a command (the signals in ignorovane ignored, as a parent such
@@ -83,14 +104,27 @@ Proved(const std::vector<std::string>& prikaz, const std::vector<int>& ignorovan
 // numbers (an emulator); tests that need it skip then. Looked at once.
 const std::string& NevidimCekani();
 
+// Why a test cannot tell when the game waits for its input, or "": natively
+// /proc must show it (NevidimCekani); under another program the game's first
+// output tells.
+std::string NepoznamCekaniNaVstup();
+
+// Why a test cannot see the game wait in a system call, or "": natively as
+// NevidimCekani; under another program never, as its waits are not the
+// game's own.
+std::string NevidimVolani();
+
 // True when the process pid sleeps in the system call volani (SYS_read,
 // SYS_write, ...) on the descriptor fd, as /proc/PID/syscall and
 // /proc/PID/stat tell: it waits there, and is not just passing through.
 bool CekaVeVolani(pid_t pid, long volani, int fd);
 
-// Reaps the process pid, waiting for it at most until konec; past that it is
-// killed first. Fills status (as waitpid does) and tells whether the process
-// ended by itself in time.
+// Reaps the process pid, the leader of a process group of its own, waiting
+// for it at most until konec, and ends the rest of its group. Past konec the
+// rest goes first, so that a wrapper such as faketime, left with nothing to
+// run, ends by itself and removes what it made; the leader is killed only
+// where it does not. Fills status (as waitpid does) and tells whether the
+// process ended by itself in time.
 bool Pockej(pid_t pid, std::chrono::steady_clock::time_point konec, int* status);
 
 // Runs Program() as volby say, feeds it vstup and closes its input, and
