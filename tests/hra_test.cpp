@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,7 @@
 
 #include "pribeh.h"
 #include "proces.h"
+#include "rozlozeni.h"
 
 using namespace std::string_literals;
 
@@ -141,39 +145,28 @@ std::string Pribehy(int pocet, const std::string& hra)
     return pribeh;
 }
 
-// Every game draws afresh from the whole board; the reports themselves are
-// checked by Pribeh.
-TEST(Hra, DrawsAfreshFromAllTwelveNumbersEveryGame)
+// Over a long run the draws are fair: each number as often as the others,
+// each game's draw independent of the last one (Nefer says how sure that
+// is). The reports themselves are checked by Pribeh.
+TEST(Hra, DrawsFairlyAndAfreshEveryGame)
 {
-    const int her = 300;
+    const int her = 2000;
     std::vector<Zprava> zpravy;
     const Beh beh = Spust(Hry(her));
     Pribeh(beh.vystup, &zpravy);
     ASSERT_EQ(zpravy.size(), static_cast<std::size_t>(her)) << Ukazka(beh.vystup);
-
-    // By chance a number stays out of 300 draws once in 10^37 runs.
-    std::array<int, 13> kolikrat{};
+    std::vector<std::array<int, 3>> losy;
     for (const Zprava& z : zpravy)
-        for (int c : z.pocitac)
-            ++kolikrat[static_cast<std::size_t>(c)];
-    for (int c = 1; c <= 12; ++c)
-        EXPECT_GT(kolikrat[static_cast<std::size_t>(c)], 0) << c << " was never drawn";
+        losy.push_back(z.pocitac);
+    EXPECT_EQ(Nefer(losy), "");
+}
 
-    // Two draws in a row share a number 6 times in 10; a draw that kept the
-    // previous one out would never share.
-    int sdilene = 0;
-    // And they are the same three numbers in the same order once in 1320: of
-    // 299 pairs, 8 or more happen by chance once in 10^10 runs. A draw left
-    // out in some games repeats the one before it there.
-    int stejne = 0;
-    for (std::size_t i = 1; i < zpravy.size(); ++i) {
-        const auto& pred = zpravy[i - 1].pocitac;
-        for (int c : zpravy[i].pocitac)
-            sdilene += std::count(pred.begin(), pred.end(), c) > 0 ? 1 : 0;
-        stejne += zpravy[i].pocitac == pred ? 1 : 0;
-    }
-    EXPECT_GT(sdilene, 0) << "no draw shares a number with the one before it";
-    EXPECT_LT(stejne, 8) << "of " << her - 1 << " games, so many repeat the draw before them";
+// Why faketime cannot freeze a clock here, or "".
+std::string BezFaketime()
+{
+    return std::system("faketime -f '2026-12-15 12:00:00' true >/dev/null 2>&1") == 0
+               ? ""
+               : "faketime is not installed, or cannot fake a clock here";
 }
 
 // Runs within one second of the clock share the seed and so the draws; runs
@@ -181,14 +174,13 @@ TEST(Hra, DrawsAfreshFromAllTwelveNumbersEveryGame)
 TEST(Hra, SeedsFromTheClock)
 {
 #ifdef LOTERIE_SANITIZE
-    GTEST_SKIP() << "faketime's preloaded clock hangs the sanitizer runtime";
+    PRESKOC_KDYZ("faketime's preloaded clock hangs the sanitizer runtime");
 #endif
-    if (PodProstrednikem())
-        GTEST_SKIP() << "faketime fakes a native process's clock only (Wine asks its server)";
+    PRESKOC_KDYZ(PodProstrednikemNelze(
+        "faketime fakes a native process's clock only (Wine asks its server)"));
     // A frozen clock (-f, a time without @): a game that starts late still
     // reads the same second.
-    if (std::system("faketime -f '2026-12-15 12:00:00' true >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "faketime is not installed, or cannot fake a clock here";
+    PRESKOC_KDYZ(BezFaketime());
 
     // The draws of a run of 6 games at the frozen time cas; a run that did
     // not play them all to its end is a failure of its own.
@@ -254,8 +246,8 @@ class SelhaniTest : public ::testing::TestWithParam<Selhani> {};
 TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
 {
     const Selhani& s = GetParam();
-    if (s.volby.podani == Podani::PriCteni && !PodProstrednikem() && !NevidimCekani().empty())
-        GTEST_SKIP() << NevidimCekani();
+    if (s.volby.podani == Podani::PriCteni)
+        PRESKOC_KDYZ(NepoznamCekaniNaVstup());
     const Beh beh = Spust(s.vstup, s.volby);
     ASSERT_FALSE(beh.vyprselo) << "still running; it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(beh.status, 1);
@@ -307,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "Windows has no SIGPIPE: there a gone reader is a failed write";
+    PRESKOC_KDYZ(
+        PodProstrednikemNelze("Windows has no SIGPIPE: there a gone reader is a failed write"));
     Volby volby;
     volby.vystup = Vystup::Utnuta;
     const Beh beh = Spust(TisiceHer(), volby);
@@ -321,8 +313,7 @@ TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 // typing comes: here only once the game waits for it.
 TEST(Hra, NonBlockingInputWaitsForLateData)
 {
-    if (!PodProstrednikem() && !NevidimCekani().empty())
-        GTEST_SKIP() << NevidimCekani();
+    PRESKOC_KDYZ(NepoznamCekaniNaVstup());
     Volby volby;
     volby.neblokujiciVstup = true;
     volby.podani = Podani::PriCteni;
@@ -336,10 +327,7 @@ TEST(Hra, NonBlockingInputWaitsForLateData)
 // full pipe until the reader comes, and no byte is lost or doubled.
 TEST(Hra, NonBlockingOutputWaitsForALateReader)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "where Wine's process waits is not visible from outside";
-    if (!NevidimCekani().empty())
-        GTEST_SKIP() << NevidimCekani();
+    PRESKOC_KDYZ(NevidimVolani());
     // Far more than a pipe holds.
     const int her = 600;
     Volby volby;
@@ -357,10 +345,9 @@ TEST(Hra, NonBlockingOutputWaitsForALateReader)
 // question.
 TEST(Hra, WritesOncePerPrompt)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "strace would count Wine's own writes";
+    PRESKOC_KDYZ(PodProstrednikemNelze("strace would count Wine's own writes"));
     if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "strace is not installed, or cannot trace here";
+        PRESKOC_KDYZ("strace is not installed, or cannot trace here");
     std::string stopa = DocasnySoubor("loterie-zapisy");
     const int fd = mkstemp(stopa.data());
     ASSERT_GE(fd, 0) << stopa;
@@ -438,6 +425,74 @@ TEST(Hra, SurvivesHostileInput)
         EXPECT_EQ(vysledek.chyby, "");
         const std::string pribeh = Pribeh(vysledek.vystup);
         EXPECT_TRUE(std::regex_match(pribeh, pravidla)) << pribeh;
+    }
+}
+
+// When a test gives up on the game, nothing it started is left running: here
+// a wrapper whose own child hangs.
+TEST(Harness, EndsAHungWrapperWithAllItsChildren)
+{
+    Volby volby;
+    // Long enough for a busy machine to start the wrapper and its child.
+    volby.limit = std::chrono::seconds(10);
+    volby.predpona = {"sh", "-c", "sleep 100000 & echo $!; wait", "sh"};
+    const Beh beh = Spust("", volby);
+    EXPECT_TRUE(beh.vyprselo);
+    char* konec = nullptr;
+    const long dite = std::strtol(beh.vystup.c_str(), &konec, 10);
+    ASSERT_TRUE(dite > 0 && *konec == '\n') << "the wrapper told no child: " << beh.vystup;
+    // Neither running nor left for anyone to reap.
+    EXPECT_NE(access(("/proc/" + std::to_string(dite)).c_str(), F_OK), 0)
+        << "its child " << dite << " is left";
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a process the test started is left";
+}
+
+// A game that hangs under faketime: faketime itself is left to end once the
+// game is gone, and so removes its shared memory.
+TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
+{
+#ifdef LOTERIE_SANITIZE
+    PRESKOC_KDYZ("faketime's preloaded clock hangs the sanitizer runtime");
+#endif
+    PRESKOC_KDYZ(BezFaketime());
+    Volby volby;
+    volby.limit = std::chrono::seconds(10);
+    volby.predpona = {"faketime", "-f", "2026-12-15 12:00:00"};
+    volby.podani = Podani::Nikdy;
+    const Beh beh = Spust("", volby);
+    ASSERT_TRUE(beh.vyprselo);
+    EXPECT_EQ(Pribeh(beh.vystup), "B 1") << "the game never waited for its input";
+    for (const char* jmeno : {"faketime_shm_", "sem.faketime_sem_"}) {
+        const std::string cesta = "/dev/shm/" + std::string(jmeno) + std::to_string(beh.pid);
+        EXPECT_NE(access(cesta.c_str(), F_OK), 0) << cesta << " is left";
+    }
+}
+
+// This test binary, started with one of its standard descriptors closed,
+// still passes: the harness's pipes never take the closed one's number.
+TEST(Harness, PassesWithAStandardDescriptorClosed)
+{
+    PRESKOC_KDYZ(
+        access("/proc/self/exe", X_OK) == 0 ? "" : "no /proc/self/exe to run this binary again");
+    const char* filtr = "--gtest_filter=Entries/HraTest.TellsTheExpectedStory/plain_game"
+                        ":Input/SelhaniTest.EndsWithTheReasonAndStatus1/directory";
+    for (int zavreny = 0; zavreny <= 2; ++zavreny) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            setpgid(0, 0);
+            const int nic = open("/dev/null", O_RDWR);
+            for (int fd = 0; fd <= 2; ++fd)
+                dup2(nic, fd);
+            close(nic);
+            close(zavreny);
+            execl("/proc/self/exe", "loterie_hra_test", filtr, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        ASSERT_TRUE(
+            Pockej(pid, std::chrono::steady_clock::now() + std::chrono::minutes(2), &status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "with descriptor " << zavreny << " closed, status " << status;
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "losovani.h"
+#include "rozlozeni.h"
 
 namespace {
 
@@ -34,6 +36,20 @@ TEST(Generuj, ThreeDifferentNumbersFrom1To12ForManySeeds)
     // Every number can come up, the two ends of the range included.
     for (int c = 1; c <= 12; ++c)
         EXPECT_GT(kolikrat[static_cast<std::size_t>(c)], 0) << c;
+}
+
+// Draws into one array, game after game, as the game makes them: each number
+// as often as the others, and each draw independent of the last one.
+TEST(Generuj, DrawsEveryNumberAsOftenAndEachDrawAfresh)
+{
+    std::srand(20261216);
+    std::array<int, 3> pole{};
+    std::vector<std::array<int, 3>> losy;
+    for (int i = 0; i < 20000; ++i) {
+        generuj(pole.data(), 4);
+        losy.push_back(pole);
+    }
+    EXPECT_EQ(Nefer(losy), "");
 }
 
 TEST(Generuj, SameSeedSamePicks)

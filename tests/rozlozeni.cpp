@@ -1,0 +1,132 @@
+#include "rozlozeni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+// A random number's values 0, 1, 2, ... and their probabilities.
+using Rozdeleni = std::vector<double>;
+
+double Stredni(const Rozdeleni& p)
+{
+    double stredni = 0;
+    for (std::size_t v = 0; v < p.size(); ++v)
+        stredni += static_cast<double>(v) * p[v];
+    return stredni;
+}
+
+// Chernoff's bound on the chance that the sum of m independent numbers of
+// rozdeleni reaches a (at or above it for smer +1, at or below for -1):
+// min over t of exp(m log E[e^(tX)] - t a), a convex function of t.
+double Chernoff(const Rozdeleni& rozdeleni, int m, double a, int smer)
+{
+    auto exponent = [&](double t) {
+        double mgf = 0;
+        for (std::size_t v = 0; v < rozdeleni.size(); ++v)
+            mgf += rozdeleni[v] * std::exp(t * static_cast<double>(v));
+        return m * std::log(mgf) - t * a;
+    };
+    double od = 0, po = 30.0 * smer;
+    if (od > po)
+        std::swap(od, po);
+    for (int krok = 0; krok < 200; ++krok) {
+        const double a1 = od + (po - od) / 3, a2 = po - (po - od) / 3;
+        if (exponent(a1) < exponent(a2))
+            po = a2;
+        else
+            od = a1;
+    }
+    return std::min(1.0, std::exp(exponent((od + po) / 2)));
+}
+
+// The bounds (dolni, horni) that the sum of m independent numbers of
+// rozdeleni reaches, each with a chance of at most sance: a sum at or below
+// dolni, or at or above horni, is suspect. Beyond the sum's range where no
+// such bound exists.
+std::pair<int, int> Meze(const Rozdeleni& rozdeleni, int m, double sance)
+{
+    const int nejvic = m * static_cast<int>(rozdeleni.size() - 1);
+    const double stredni = m * Stredni(rozdeleni);
+    int horni = static_cast<int>(std::ceil(stredni));
+    while (horni <= nejvic && Chernoff(rozdeleni, m, horni, +1) > sance)
+        ++horni;
+    int dolni = static_cast<int>(std::floor(stredni));
+    while (dolni >= 0 && Chernoff(rozdeleni, m, dolni, -1) > sance)
+        --dolni;
+    return {dolni, horni};
+}
+
+// One check: the sum suma of m numbers of rozdeleni, within its bounds for
+// sance a side; what is wrong, or "".
+std::string
+Zkontroluj(const std::string& co, int suma, const Rozdeleni& rozdeleni, int m, double sance)
+{
+    const auto [dolni, horni] = Meze(rozdeleni, m, sance);
+    if (suma > dolni && suma < horni)
+        return "";
+    std::ostringstream zprava;
+    zprava << co << ": " << suma << ", where a fair draw stays between " << dolni << " and "
+           << horni << " (both excluded) but once in " << 1 / FALESNE_SELHANI << " runs\n";
+    return zprava.str();
+}
+
+}  // namespace
+
+std::string Nefer(const std::vector<std::array<int, 3>>& losy)
+{
+    for (const auto& los : losy) {
+        for (int c : los)
+            if (c < 1 || c > 12)
+                return "a draw holds " + std::to_string(c) + ", not a number from 1 to 12";
+        if (los[0] == los[1] || los[0] == los[2] || los[1] == los[2])
+            return "a draw holds a number twice";
+    }
+    const int n = static_cast<int>(losy.size());
+    // Half the chance of a false failure for the numbers' counts, half for
+    // the draws' independence, each split evenly between its checks and
+    // their two sides.
+    const double sance = FALESNE_SELHANI / 2;
+    std::string vysledek;
+
+    // A number is in a fair draw a quarter of the time, whatever the others.
+    const Rozdeleni ctvrtina = {0.75, 0.25};
+    for (int c = 1; c <= 12; ++c) {
+        int kolikrat = 0;
+        for (const auto& los : losy)
+            kolikrat += static_cast<int>(std::count(los.begin(), los.end(), c));
+        vysledek += Zkontroluj(
+            "draws of " + std::to_string(c) + " in " + std::to_string(n),
+            kolikrat,
+            ctvrtina,
+            n,
+            sance / 12 / 2);
+    }
+
+    // Two independent draws share 0 to 3 numbers with these chances (out of
+    // 220 sets of three). Neighbouring pairs overlap in a draw, so the pairs
+    // that start at an even draw are summed apart from the others: within
+    // each sum the pairs are independent.
+    const Rozdeleni sdilene = {84.0 / 220, 108.0 / 220, 27.0 / 220, 1.0 / 220};
+    for (int prvni = 0; prvni < 2; ++prvni) {
+        int suma = 0, dvojic = 0;
+        for (int i = prvni; i + 1 < n; i += 2) {
+            for (int c : losy[static_cast<std::size_t>(i) + 1])
+                suma += static_cast<int>(std::count(
+                    losy[static_cast<std::size_t>(i)].begin(),
+                    losy[static_cast<std::size_t>(i)].end(),
+                    c));
+            ++dvojic;
+        }
+        vysledek += Zkontroluj(
+            "numbers shared with the draw before, over " + std::to_string(dvojic) + " draws " +
+                (prvni == 0 ? "2, 4, 6, ..." : "3, 5, 7, ..."),
+            suma,
+            sdilene,
+            dvojic,
+            sance / 2 / 2);
+    }
+    return vysledek;
+}
