@@ -29,6 +29,8 @@
 #include "proces.h"
 #include "terminfo.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 using Obrazovka = std::vector<std::string>;
@@ -49,12 +51,15 @@ Obrazovka Spoj(Obrazovka prvni, const Obrazovka& druha)
     return prvni;
 }
 
-// True when every line of the screen is its line of vzor, where # stands for
-// a number the computer drew.
+// True when the screen is vzor to its last row: each of vzor's rows, where #
+// stands for a number the computer drew, and every row after them empty.
 bool Odpovida(const Obrazovka& obrazovka, const Obrazovka& vzor)
 {
-    if (obrazovka.size() != vzor.size())
+    if (obrazovka.size() < vzor.size())
         return false;
+    for (std::size_t i = vzor.size(); i < obrazovka.size(); ++i)
+        if (!obrazovka[i].empty())
+            return false;
     for (std::size_t i = 0; i < vzor.size(); ++i) {
         std::string vyraz;
         for (char znak : vzor[i]) {
@@ -88,7 +93,7 @@ void NeupravujVstup()
 // How the game is connected: its standard streams on the terminal, or some
 // of them on pipes the test holds.
 struct Zapojeni {
-    const char* term = "xterm";
+    const char* term = "xterm";       // nullptr: no TERM at all
     const char* terminfo = nullptr;   // a directory of terminfo entries, searched first
     int radku = Radku;                // the terminal's rows
     std::vector<std::string> prikaz;  // run instead of the game, such as clear(1)
@@ -116,7 +121,10 @@ public:
         velikost.ws_col = Sloupcu;
         pid_ = forkpty(&master_, nullptr, nullptr, &velikost);
         if (pid_ == 0) {
-            setenv("TERM", zapojeni.term, 1);
+            if (zapojeni.term != nullptr)
+                setenv("TERM", zapojeni.term, 1);
+            else
+                unsetenv("TERM");
             if (zapojeni.terminfo != nullptr)
                 setenv("TERMINFO", zapojeni.terminfo, 1);
             if (PodProstrednikem())
@@ -199,31 +207,20 @@ public:
     }
 
     // Reads until the screen shows what podminka looks for; false when the
-    // game closes the terminal or a generous bound passes first.
+    // game closes the terminal or the bound passes first.
     bool Cekej(const std::function<bool(const Obrazovka&)>& podminka)
     {
-        const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!podminka(Radky())) {
-            if (!Precti(konec))
-                return podminka(Radky());
-        }
-        return true;
+        return CtiDokud([this, &podminka] { return podminka(Radky()); });
     }
 
     // Reads until what came through the output pipe ends with text.
     bool CekejNaKonecVystupu(const std::string& text)
     {
-        const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        auto hotovo = [this, &text] {
+        return CtiDokud([this, &text] {
             const std::string vystup = Vystup();
             return vystup.size() >= text.size() &&
                    vystup.compare(vystup.size() - text.size(), text.size(), text) == 0;
-        };
-        while (!hotovo()) {
-            if (!Precti(konec))
-                return hotovo();
-        }
-        return true;
+        });
     }
 
     // Reads until the screen is vzor (see Odpovida).
@@ -236,18 +233,16 @@ public:
     // returns its exit status, or -1 when it does not end within the bound.
     int Konec()
     {
-        const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (Precti(konec)) {
-        }
+        CtiDokud([] { return false; });
         int status = 0;
-        if (!Pockej(pid_, konec, &status))
+        if (!Pockej(pid_, std::chrono::steady_clock::now() + Mez, &status))
             return -1;
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
         return status_;
     }
 
-    // The rendered screen, a string a row with its trailing blanks cut off,
-    // without the empty rows at the bottom.
+    // The rendered screen, every row of it, each with its trailing blanks
+    // cut off.
     Obrazovka Radky() const
     {
         Obrazovka radky;
@@ -262,19 +257,43 @@ public:
             text.erase(text.find_last_not_of(' ') + 1);
             radky.push_back(text);
         }
-        while (!radky.empty() && radky.back().empty())
-            radky.pop_back();
         return radky;
     }
 
-    // The screen for a failure message, its rows numbered.
+    // Where the cursor stands: the row and the column, from 0.
+    std::pair<int, int> Kurzor() const
+    {
+        VTermPos kde{};
+        vterm_state_get_cursorpos(vterm_obtain_state(vt_), &kde);
+        return {kde.row, kde.col};
+    }
+
+    // The row that the cursor stands on, up to the cursor: where the game
+    // waits, the prompt with nothing typed after it.
+    std::string RadekKurzoru() const
+    {
+        const auto [radek, sloupec] = Kurzor();
+        std::string text = Radky()[static_cast<std::size_t>(radek)];
+        text.resize(static_cast<std::size_t>(sloupec), ' ');
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+
+    // The screen for a failure message: its rows numbered, down to the last
+    // one that holds text or the cursor, and the cursor.
     std::string Ukaz() const
     {
-        std::string text = "the screen shows:\n";
         const Obrazovka radky = Radky();
-        for (std::size_t i = 0; i < radky.size(); ++i)
+        const auto [radek, sloupec] = Kurzor();
+        std::size_t konec = static_cast<std::size_t>(radek) + 1;
+        for (std::size_t i = konec; i < radky.size(); ++i)
+            if (!radky[i].empty())
+                konec = i + 1;
+        std::string text = "the screen shows:\n";
+        for (std::size_t i = 0; i < konec; ++i)
             text += (i < 10 ? " " : "") + std::to_string(i) + "|" + radky[i] + "\n";
-        return text;
+        return text + "the cursor at row " + std::to_string(radek) + ", column " +
+               std::to_string(sloupec) + "\n";
     }
 
     // Every byte the game sent to the terminal, as it came.
@@ -289,6 +308,19 @@ private:
         const int master = static_cast<Pty*>(terminal)->master_;
         if (write(master, text, delka) != static_cast<ssize_t>(delka))
             ADD_FAILURE() << "could not answer the game's terminal query";
+    }
+
+    // Reads what comes from the terminal and the pipes until hotovo, and
+    // tells whether it is; false once all of them are closed, or the bound,
+    // which only a hung game reaches, passes first.
+    bool CtiDokud(const std::function<bool()>& hotovo)
+    {
+        const auto konec = std::chrono::steady_clock::now() + Mez;
+        while (!hotovo()) {
+            if (!Precti(konec))
+                return hotovo();
+        }
+        return true;
     }
 
     // Reads what comes first from the terminal or a pipe; false once all of
@@ -322,6 +354,8 @@ private:
         return true;
     }
 
+    static constexpr std::chrono::seconds Mez{20};
+
     int radku_;
     int master_ = -1;
     int vstup_ = -1;
@@ -341,8 +375,8 @@ protected:
     void SetUp() override
     {
         const int pty = posix_openpt(O_RDWR | O_NOCTTY);
-        if (pty < 0)
-            GTEST_SKIP() << "no pseudo-terminal can be opened here: " << std::strerror(errno);
+        PRESKOC_KDYZ(
+            pty < 0 ? "no pseudo-terminal can be opened here: "s + std::strerror(errno) : "");
         close(pty);
     }
 };
@@ -356,9 +390,9 @@ void Odpovidej(Pty& hra, const std::vector<std::string>& odpovedi)
     static const std::regex vyzva("Vyberte [123]\\. cislo:|Chcete hrat znovu \\(A/N\\)\\?");
     for (const std::string& odpoved : odpovedi) {
         Obrazovka pred;
-        ASSERT_TRUE(hra.Cekej([&pred](const Obrazovka& radky) {
+        ASSERT_TRUE(hra.Cekej([&pred, &hra](const Obrazovka& radky) {
             pred = radky;
-            return !radky.empty() && std::regex_match(radky.back(), vyzva);
+            return std::regex_match(hra.RadekKurzoru(), vyzva);
         })) << "no prompt for "
             << odpoved << "; " << hra.Ukaz();
         hra.Napis(odpoved + "\r");
@@ -415,7 +449,8 @@ TEST_F(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
     // The final answer clears too, and nothing follows it.
     Odpovidej(hra, {"N"});
     EXPECT_EQ(hra.Konec(), 0);
-    EXPECT_EQ(hra.Radky(), Obrazovka()) << hra.Ukaz();
+    EXPECT_EQ(hra.Radky(), Obrazovka(Radku)) << hra.Ukaz();
+    EXPECT_EQ(hra.Kurzor(), std::make_pair(0, 0)) << hra.Ukaz();
 }
 
 struct KonecVstupu {
@@ -433,8 +468,8 @@ class TerminalKonec : public Terminal, public ::testing::WithParamInterface<Kone
 
 TEST_P(TerminalKonec, EndOfFileKeyEndsWithoutClearing)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "Wine's console does not pass Ctrl-Z and Enter on as end of input";
+    PRESKOC_KDYZ(
+        PodProstrednikemNelze("Wine's console does not pass Ctrl-Z and Enter on as end of input"));
     const KonecVstupu& k = GetParam();
     Pty hra;
     ASSERT_TRUE(hra.Bezi());
@@ -442,8 +477,10 @@ TEST_P(TerminalKonec, EndOfFileKeyEndsWithoutClearing)
     ASSERT_TRUE(hra.CekejNa(k.obrazovka)) << hra.Ukaz();
     hra.Napis("\004");
     EXPECT_EQ(hra.Konec(), 0) << hra.Ukaz();
-    // Nothing cleared and no prompt again: the shell gets the next line.
+    // Nothing cleared and no prompt again: the shell's prompt starts the
+    // line right after the game's, with no blank line between.
     EXPECT_TRUE(Odpovida(hra.Radky(), k.obrazovka)) << hra.Ukaz();
+    EXPECT_EQ(hra.Kurzor(), std::make_pair(static_cast<int>(k.obrazovka.size()), 0)) << hra.Ukaz();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -458,14 +495,15 @@ INSTANTIATE_TEST_SUITE_P(
         KonecVstupu{"second_game", {"5", "7", "12", "a"}, Spoj(Deska(), PrvniVyzva)}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
-// A terminal that cannot clear gets no clear and no escape bytes: the second
-// game follows the first on the same screen, each line one of the game's.
-// Nor does one that could clear its scrollback (E3) but not its screen: the
-// scrollback goes only with the screen.
+// A terminal that cannot clear, or that the game cannot look up, gets no
+// clear: a whole run plays on one screen, and nothing but text and the
+// terminal's line ends reaches it. Nor does one that could clear its
+// scrollback (E3) but not its screen: the scrollback goes only with the
+// screen.
 struct BezMazani {
     const char* nazev;
-    const char* term;
-    bool vlastni;  // one of the tests' own entries
+    const char* term;  // nullptr: no TERM at all
+    bool vlastni;      // one of the tests' own entries
 };
 
 void PrintTo(const BezMazani& b, std::ostream* os)
@@ -475,25 +513,36 @@ void PrintTo(const BezMazani& b, std::ostream* os)
 
 class TerminalBezMazani : public Terminal, public ::testing::WithParamInterface<BezMazani> {};
 
-TEST_P(TerminalBezMazani, IsNeverCleared)
+TEST_P(TerminalBezMazani, PlaysAWholeRunUncleared)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "a Windows console always has cls; TERM means nothing to it";
+    PRESKOC_KDYZ(
+        PodProstrednikemNelze("a Windows console always has cls; TERM means nothing to it"));
     const BezMazani& b = GetParam();
     Zapojeni zapojeni;
     zapojeni.term = b.term;
     std::string duvod;
     const std::string terminfo = b.vlastni ? VlastniTerminfo(&duvod) : "";
-    if (b.vlastni && terminfo.empty())
-        GTEST_SKIP() << duvod;
-    if (b.vlastni)
+    if (b.vlastni) {
+        PRESKOC_KDYZ(terminfo.empty() ? duvod : "");
         zapojeni.terminfo = terminfo.c_str();
+    }
     Pty hra(zapojeni);
     ASSERT_TRUE(hra.Bezi());
     Odpovidej(hra, {"5", "7", "12", "a", "1", "2", "3", "n"});
-    EXPECT_EQ(hra.Konec(), 0);
+    EXPECT_EQ(hra.Konec(), 0) << hra.Ukaz();
 
-    EXPECT_EQ(hra.Bajty().find('\033'), std::string::npos);
+    // Every control byte is half of a CR LF.
+    const std::string& bajty = hra.Bajty();
+    for (std::size_t i = 0; i < bajty.size(); ++i) {
+        const auto znak = static_cast<unsigned char>(bajty[i]);
+        const bool konecRadku = (znak == '\r' && i + 1 < bajty.size() && bajty[i + 1] == '\n') ||
+                                (znak == '\n' && i > 0 && bajty[i - 1] == '\r');
+        if ((znak < 0x20 || znak == 0x7f) && !konecRadku) {
+            ADD_FAILURE() << "control byte " << static_cast<int>(znak) << " at " << i << " of "
+                          << Ukazka(bajty);
+            break;
+        }
+    }
     const Obrazovka radky = hra.Radky();
     EXPECT_NE(std::find(radky.begin(), radky.end(), "Vami vybrana cisla: 5 7 12"), radky.end())
         << hra.Ukaz();
@@ -508,6 +557,8 @@ TEST_P(TerminalBezMazani, IsNeverCleared)
 INSTANTIATE_TEST_SUITE_P(
     Entries, TerminalBezMazani,
     ::testing::Values(
+        BezMazani{"no_TERM", nullptr, false},
+        BezMazani{"unknown_TERM", "loterie-no-such-terminal", false},
         BezMazani{"dumb", "dumb", false}, BezMazani{"scrollback_but_no_clear", "loterie-e3", true}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
@@ -516,30 +567,34 @@ INSTANTIATE_TEST_SUITE_P(
 std::string CoPosilaClear(Zapojeni zapojeni, int* stav)
 {
     zapojeni.prikaz = {"clear"};
+    zapojeni.vstupRourou = false;
+    zapojeni.chybyRourou = false;
     Pty clear(zapojeni);
     *stav = clear.Bezi() ? clear.Konec() : -1;
     return *stav == 0 ? clear.Bajty() : "";
 }
 
+// Where standard error goes: the terminal is described for standard output,
+// whatever the other streams are.
+class TerminalVypln : public Terminal, public ::testing::WithParamInterface<bool> {};
+
 // The clear is padded as clear(1) pads it on the same terminal: for every
 // line of the screen, at the speed of the terminal on standard output, where
 // the game's standard input is a pipe.
-TEST_F(Terminal, ClearIsPaddedForTheWholeScreenAsClearPadsIt)
+TEST_P(TerminalVypln, ClearIsPaddedForTheWholeScreenAsClearPadsIt)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "a Windows console clears with cls, not with terminfo's strings";
+    PRESKOC_KDYZ(
+        PodProstrednikemNelze("a Windows console clears with cls, not with terminfo's strings"));
     std::string duvod;
     const std::string terminfo = VlastniTerminfo(&duvod);
-    if (terminfo.empty())
-        GTEST_SKIP() << duvod;
+    PRESKOC_KDYZ(terminfo.empty() ? duvod : "");
     Zapojeni zapojeni;
     zapojeni.term = "loterie-pad";
     zapojeni.terminfo = terminfo.c_str();
     zapojeni.radku = 40;
     int stav = 0;
     const std::string clear = CoPosilaClear(zapojeni, &stav);
-    if (stav == 127)
-        GTEST_SKIP() << "clear(1) is not installed (Debian: ncurses-bin)";
+    PRESKOC_KDYZ(stav == 127 ? "clear(1) is not installed (Debian: ncurses-bin)" : "");
     ASSERT_EQ(stav, 0);
     const auto vyplne = [](const std::string& bajty) {
         return std::count(bajty.begin(), bajty.end(), '\0');
@@ -547,6 +602,7 @@ TEST_F(Terminal, ClearIsPaddedForTheWholeScreenAsClearPadsIt)
     ASSERT_GT(vyplne(clear), 40) << "clear(1) itself does not pad for every line here";
 
     zapojeni.vstupRourou = true;
+    zapojeni.chybyRourou = GetParam();
     Pty hra(zapojeni);
     ASSERT_TRUE(hra.Bezi());
     hra.Podej("5\n7\n12\na\n1\n2\n3\nn\n");
@@ -561,34 +617,97 @@ TEST_F(Terminal, ClearIsPaddedForTheWholeScreenAsClearPadsIt)
     EXPECT_EQ(vyplne(bajty), 2 * vyplne(clear));
 }
 
-// Input that cannot be read is told on a line of its own, not after the
-// prompt that waits on the screen.
-TEST_F(Terminal, UnreadableInputIsToldOnALineOfItsOwn)
+INSTANTIATE_TEST_SUITE_P(StandardError, TerminalVypln, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "into_a_pipe" : "on_the_terminal");
+});
+
+// Input that cannot be read is told after a line end where standard output
+// is the terminal, so that the reason does not follow the prompt waiting on
+// the screen; where it is a pipe, the pipe gets the game's text alone.
+struct Necitelny {
+    const char* nazev;
+    bool vystupRourou;
+    bool chybyRourou;
+    Obrazovka obrazovka;         // the screen the game leaves, "!" for the reason
+    std::pair<int, int> kurzor;  // and where its cursor stands
+    std::string vystup;          // what comes through the output pipe
+    bool duvodRourou;            // the reason comes through the error pipe
+};
+
+void PrintTo(const Necitelny& n, std::ostream* os)
 {
+    *os << n.nazev;
+}
+
+class TerminalNecitelny : public Terminal, public ::testing::WithParamInterface<Necitelny> {};
+
+TEST_P(TerminalNecitelny, UnreadableInputIsToldOnAFreshLine)
+{
+    const Necitelny& n = GetParam();
+    if (n.vystupRourou || n.chybyRourou)
+        PRESKOC_KDYZ(PodProstrednikemNelze("Wine's console owns the terminal for every stream"));
     Zapojeni zapojeni;
     zapojeni.vstupZAdresare = true;
+    zapojeni.vystupRourou = n.vystupRourou;
+    zapojeni.chybyRourou = n.chybyRourou;
     Pty hra(zapojeni);
     ASSERT_TRUE(hra.Bezi());
     EXPECT_EQ(hra.Konec(), 1) << hra.Ukaz();
-    const Obrazovka radky = hra.Radky();
-    ASSERT_FALSE(radky.empty());
     // Windows' C runtime gives a reason of its own.
-    const std::string duvod =
-        PodProstrednikem() ? radky.back() : "loterie: " + std::string(std::strerror(EISDIR));
+    const Obrazovka radky = hra.Radky();
+    const std::string duvod = PodProstrednikem() ? radky[n.obrazovka.size() - 1]
+                                                 : "loterie: " + std::string(std::strerror(EISDIR));
     EXPECT_EQ(duvod.rfind("loterie: ", 0), 0U) << hra.Ukaz();
-    EXPECT_EQ(radky, Spoj(Deska(), {"Vyberte 1. cislo:", duvod})) << hra.Ukaz();
+    Obrazovka obrazovka = n.obrazovka;
+    std::replace(obrazovka.begin(), obrazovka.end(), "!"s, duvod);
+    obrazovka.resize(Radku);
+    EXPECT_EQ(radky, obrazovka) << hra.Ukaz();
+    EXPECT_EQ(hra.Kurzor(), n.kurzor) << hra.Ukaz();
+    EXPECT_EQ(hra.Vystup(), n.vystup);
+    EXPECT_EQ(hra.Chyby(), n.duvodRourou ? duvod + "\n" : "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Connections, TerminalNecitelny,
+    ::testing::Values(
+        Necitelny{
+            "both_on_the_terminal",
+            false,
+            false,
+            Spoj(Deska(), {"Vyberte 1. cislo:", "!"}),
+            {11, 0},
+            "",
+            false},
+        Necitelny{
+            "error_into_a_pipe",
+            false,
+            true,
+            Spoj(Deska(), {"Vyberte 1. cislo:"}),
+            {10, 0},
+            "",
+            true},
+        Necitelny{
+            "output_into_a_pipe",
+            true,
+            false,
+            {"!"},
+            {1, 0},
+            DESKA + "Vyberte 1. cislo: "s,
+            false}),
+    [](const auto& info) { return std::string(info.param.nazev); });
 
 // The clear takes the scrollback too, where the terminal can: right after
 // the screen's clear comes the entry's E3.
 TEST_F(Terminal, ClearsTheScrollbackWithTheScreen)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "a Windows console clears with cls, not with terminfo's strings";
+    PRESKOC_KDYZ(
+        PodProstrednikemNelze("a Windows console clears with cls, not with terminfo's strings"));
     const std::string obrazovka = Schopnost("xterm", "clear");
     const std::string rolovani = Schopnost("xterm", "E3");
-    if (obrazovka.empty() || rolovani.empty())
-        GTEST_SKIP() << "this machine's terminfo entry for xterm has no clear or no E3";
+    PRESKOC_KDYZ(
+        obrazovka.empty() || rolovani.empty()
+            ? "this machine's terminfo entry for xterm has no clear or no E3"
+            : "");
     Pty hra;
     ASSERT_TRUE(hra.Bezi());
     Odpovidej(hra, {"5", "7", "12", "n"});
@@ -633,23 +752,24 @@ TEST_F(Terminal, InputFromAPipeStillClearsTheScreen)
     ASSERT_TRUE(hra.Bezi());
     // Nothing echoes a pipe: the screen shows the game's text alone.
     hra.Podej("5\n7\n12\n");
-    ASSERT_TRUE(hra.Cekej([](const Obrazovka& radky) {
-        return !radky.empty() && radky.back() == "Chcete hrat znovu (A/N)?";
+    ASSERT_TRUE(hra.Cekej([&hra](const Obrazovka&) {
+        return hra.RadekKurzoru() == "Chcete hrat znovu (A/N)?";
     })) << hra.Ukaz();
     hra.Podej("a\n");
     ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
     hra.Podej("1\n2\n3\nn\n");
     hra.ZavriVstup();
     EXPECT_EQ(hra.Konec(), 0);
-    EXPECT_EQ(hra.Radky(), Obrazovka()) << hra.Ukaz();
+    EXPECT_EQ(hra.Radky(), Obrazovka(Radku)) << hra.Ukaz();
+    EXPECT_EQ(hra.Kurzor(), std::make_pair(0, 0)) << hra.Ukaz();
 }
 
 // A rejected entry cut short by the end-of-file key, and then the key once
 // more: the end is kept, so no third key is needed.
 TEST_F(Terminal, EndOfFileKeyAfterAPartEntryIsNeededOnceMore)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "Wine's console does not pass Ctrl-Z and Enter on as end of input";
+    PRESKOC_KDYZ(
+        PodProstrednikemNelze("Wine's console does not pass Ctrl-Z and Enter on as end of input"));
     Pty hra;
     ASSERT_TRUE(hra.Bezi());
     ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
@@ -668,10 +788,7 @@ TEST_F(Terminal, EndOfFileKeyAfterAPartEntryIsNeededOnceMore)
 // closed only once it does.
 TEST_F(Terminal, HangUpDuringTheLastClearIsAFailure)
 {
-    if (PodProstrednikem())
-        GTEST_SKIP() << "where Wine's process waits is not visible from outside";
-    if (!NevidimCekani().empty())
-        GTEST_SKIP() << NevidimCekani();
+    PRESKOC_KDYZ(NevidimVolani());
     Zapojeni zapojeni;
     zapojeni.chybyRourou = true;
     zapojeni.ignorujSighup = true;
