@@ -170,10 +170,10 @@ static void Blokuj(const int fd)
 // Blocking standard streams, and the terminal's description.
 static void PripravPlatformu()
 {
-    // Left non-blocking by an earlier program, an input would look ended at
-    // the first read that finds nothing yet, and an output lost at the first
-    // write that finds its reader behind; the game waits for both instead,
-    // as shells clear the flag on their input.
+    // Left non-blocking by an earlier program, a read that finds nothing yet
+    // and a write that finds its reader behind fail with EAGAIN, which leaves
+    // the stream bad: the game would end with that error and status 1. It
+    // waits for both instead, as shells clear the flag on their input.
     Blokuj(STDIN_FILENO);
     Blokuj(STDOUT_FILENO);
 

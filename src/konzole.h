@@ -34,14 +34,15 @@ void PripravKonzoli();
 void SmazObrazovku();
 
 // Sends what has been printed. When standard output cannot be written, says
-// why on standard error and ends the program with status 1.
+// why on standard error and ends the program with status 1; a reader gone
+// with SIGPIPE at its default ends it by the signal before that.
 void Odesli();
 
-// Sends what has been printed and waits for a character that is not blank,
-// skipping blanks and line ends; the character stays unread. False when
-// input has ended before one came. When standard input cannot be read, says
-// why on standard error, on a line of its own, and ends the program with
-// status 1.
+// Sends what has been printed and waits for a character that is not white
+// space, skipping any, line ends included; the character stays unread.
+// False when input has ended before one came. When standard input cannot be
+// read, says why on standard error, on a line of its own where standard
+// output is a screen, and ends the program with status 1.
 bool CekejNaVstup();
 
 #endif

@@ -7,9 +7,10 @@
 // again. When input ends no entry can arrive any more, so the game leaves the
 // shell a fresh line and ends with status 0; a last line without its line
 // feed still counts. Input that cannot be read, and output that cannot be
-// written, end the game at once with status 1. After every valid answer to
-// the replay question the screen is cleared, where there is a screen to clear
-// (konzole.cpp knows how).
+// written, end the game with the reason and status 1, except that a reader
+// gone from the output ends it by SIGPIPE, where that signal is at its
+// default. After every valid answer to the replay question the screen is
+// cleared, where there is a screen to clear (konzole.cpp knows how).
 
 #include <cstdlib>
 #include <ctime>
@@ -52,8 +53,9 @@ static int SpocitejShody(const int* UCis, const int* GenCis)
     return pocet;
 }
 
-// Asks whether to play again until the first non-blank character of the
-// answer is a, A, n or N (a NUL byte is none of them). 0 at end of input.
+// Asks whether to play again until the first character of the answer that is
+// not white space is a, A, n or N (a NUL byte is none of them). 0 at end of
+// input.
 static char ZeptejSeZnovu()
 {
     char volba = 0;
