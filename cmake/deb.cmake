@@ -4,7 +4,8 @@
 # checksums, and the package by dpkg-deb, owned by root.
 #
 #   cmake -DLOTERIE_BUILD=... -DLOTERIE_BINDIR=... -DLOTERIE_EPOCH=... -DLOTERIE_CONTROL=...
-#         -DLOTERIE_CHANGELOG=... -DLOTERIE_MAINTAINER=... -P deb.cmake
+#         -DLOTERIE_CHANGELOG=... -DLOTERIE_MAINTAINER=... -DLOTERIE_DPKG_SHLIBDEPS=...
+#         -DLOTERIE_DPKG_GENCONTROL=... -DLOTERIE_DPKG_DEB=... -P deb.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/stage.cmake")
 # Laid out as a Debian source tree: debian/control and debian/changelog made
@@ -18,11 +19,11 @@ configure_file("${LOTERIE_CHANGELOG}" "${zdroj}/debian/changelog" COPYONLY)
 file(MAKE_DIRECTORY "${koren}/DEBIAN")
 
 # shlibs:Depends, into debian/substvars, from the libraries the game links.
-execute_process(COMMAND dpkg-shlibdeps "-edebian/loterie/usr/${LOTERIE_BINDIR}/loterie"
+execute_process(COMMAND "${LOTERIE_DPKG_SHLIBDEPS}" "-edebian/loterie/usr/${LOTERIE_BINDIR}/loterie"
                 WORKING_DIRECTORY "${zdroj}" COMMAND_ERROR_IS_FATAL ANY)
 # DEBIAN/control, its version from the changelog and its Installed-Size
 # counted over the files as they are now, before the checksums join them.
-execute_process(COMMAND dpkg-gencontrol -ploterie -Pdebian/loterie
+execute_process(COMMAND "${LOTERIE_DPKG_GENCONTROL}" -ploterie -Pdebian/loterie
                 WORKING_DIRECTORY "${zdroj}" COMMAND_ERROR_IS_FATAL ANY)
 
 # The checksums of the package's files.
@@ -44,6 +45,6 @@ foreach(pole Version Architecture)
 endforeach()
 set(deb "${LOTERIE_BUILD}/loterie_${Version}_${Architecture}.deb")
 # dpkg-deb takes its time stamps from SOURCE_DATE_EPOCH too.
-execute_process(COMMAND dpkg-deb --root-owner-group -Zgzip --build "${koren}" "${deb}"
+execute_process(COMMAND "${LOTERIE_DPKG_DEB}" --root-owner-group -Zgzip --build "${koren}" "${deb}"
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "Debian package: ${deb}")

@@ -124,13 +124,35 @@ configure_file(packaging/copyright.in copyright @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/copyright" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # The Debian package: cmake --build ... --target deb, the game in /usr/games
-# when configured so (CMAKE_INSTALL_BINDIR=games).
-add_custom_target(deb
-  COMMAND "${CMAKE_COMMAND}" "-DLOTERIE_BUILD=${PROJECT_BINARY_DIR}"
-          "-DLOTERIE_BINDIR=${CMAKE_INSTALL_BINDIR}"
-          "-DLOTERIE_CONTROL=${PROJECT_SOURCE_DIR}/packaging/control.in"
-          "-DLOTERIE_CHANGELOG=${PROJECT_SOURCE_DIR}/packaging/changelog"
-          "-DLOTERIE_EPOCH=${LOTERIE_EPOCH}" "-DLOTERIE_MAINTAINER=${LOTERIE_MAINTAINER}"
-          -P "${PROJECT_SOURCE_DIR}/cmake/deb.cmake"
-  VERBATIM)
-add_dependencies(deb loterie loterie_gz)
+# when configured so (CMAKE_INSTALL_BINDIR=games). It takes dpkg's tools;
+# where one is missing, the target fails naming it and its package.
+set(deb_nastroje)
+set(deb_chybi)
+foreach(nastroj "dpkg-shlibdeps|dpkg-dev" "dpkg-gencontrol|dpkg-dev" "dpkg-deb|dpkg")
+  string(REPLACE "|" ";" nastroj "${nastroj}")
+  list(GET nastroj 0 jmeno)
+  list(GET nastroj 1 balik)
+  string(MAKE_C_IDENTIFIER "LOTERIE_${jmeno}" promenna)
+  string(TOUPPER "${promenna}" promenna)
+  find_program(${promenna} ${jmeno})
+  if(${promenna})
+    list(APPEND deb_nastroje "-D${promenna}=${${promenna}}")
+  else()
+    message(NOTICE "${jmeno} not found: the deb target fails, naming it (Debian: install ${balik})")
+    list(APPEND deb_chybi COMMAND "${CMAKE_COMMAND}" -E echo
+         "${jmeno} not found: no Debian package (Debian: install ${balik})")
+  endif()
+endforeach()
+if(deb_chybi)
+  add_custom_target(deb ${deb_chybi} COMMAND "${CMAKE_COMMAND}" -E false VERBATIM)
+else()
+  add_custom_target(deb
+    COMMAND "${CMAKE_COMMAND}" "-DLOTERIE_BUILD=${PROJECT_BINARY_DIR}"
+            "-DLOTERIE_BINDIR=${CMAKE_INSTALL_BINDIR}"
+            "-DLOTERIE_CONTROL=${PROJECT_SOURCE_DIR}/packaging/control.in"
+            "-DLOTERIE_CHANGELOG=${PROJECT_SOURCE_DIR}/packaging/changelog"
+            "-DLOTERIE_EPOCH=${LOTERIE_EPOCH}" "-DLOTERIE_MAINTAINER=${LOTERIE_MAINTAINER}"
+            ${deb_nastroje} -P "${PROJECT_SOURCE_DIR}/cmake/deb.cmake"
+    VERBATIM)
+  add_dependencies(deb loterie loterie_gz)
+endif()
