@@ -454,6 +454,7 @@ TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
 #ifdef LOTERIE_SANITIZE
     PRESKOC_KDYZ("faketime's preloaded clock hangs the sanitizer runtime");
 #endif
+    PRESKOC_KDYZ(PodProstrednikemNelze("faketime fakes a native process's clock only"));
     PRESKOC_KDYZ(BezFaketime());
     Volby volby;
     volby.limit = std::chrono::seconds(10);
