@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <string>
@@ -66,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         Hra{"several_numbers_on_one_line", "1 2 3\n4 5\n6\nn\n", "B 1 2 3 R1,4,6 Q"},
         Hra{"leading_number_taken", "7abc\n3.5\n+9\nn\n", "B 1 2 3 R7,3,9 Q"},
         Hra{"blanks_before_number", "   8\n\t10\n 11 \nn\n", "B 1 2 3 R8,10,11 Q"},
-        Hra{"crlf_lines", "1\r\n2\r\n3\r\nn\r\n", "B 1 2 3 R1,2,3 Q"}),
+        Hra{"crlf_lines", "1\r\n2\r\n3\r\nn\r\n", "B 1 2 3 R1,2,3 Q"},
+        Hra{"negative_that_would_wrap_to_a_pick",
+            "-4294967291\n-4294967290\n5\n6\n7\nn\n",
+            "B 1 1 1 2 3 R5,6,7 Q"},
+        Hra{"leading_zeros_are_decimal", "012\n08\n0x5\n5\nn\n", "B 1 2 3 3 R12,8,5 Q"}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
 // The question is asked until the first non-blank character is a, A, n or N.
@@ -116,6 +121,29 @@ INSTANTIATE_TEST_SUITE_P(
         Hra{"text", "abc", "B 1 1 LF"}, Hra{"already_chosen", "4\n4", "B 1 2 2 LF"},
         Hra{"text_at_third_prompt", "1\n2\nabc", "B 1 2 3 3 LF"}),
     [](const auto& info) { return std::string(info.param.nazev); });
+
+// Output appended to a file (loterie >> log) goes after what the file held:
+// the game keeps its standard output's flags, append included.
+TEST(Hra, AppendsToAFileItsOutputIsAppendedTo)
+{
+    std::string soubor = DocasnySoubor("loterie-pripojeno");
+    const int fd = mkstemp(soubor.data());
+    ASSERT_GE(fd, 0) << soubor;
+    const std::string drive = "an earlier line\n";
+    ASSERT_EQ(write(fd, drive.data(), drive.size()), static_cast<ssize_t>(drive.size()));
+    close(fd);
+    Volby volby;
+    // As a shell runs it: the file opened for appending, then the game.
+    volby.predpona = {"sh", "-c", "exec \"$@\" >>\"$0\"", soubor};
+    const Beh beh = Spust("5\n7\n12\nn\n", volby);
+    std::ifstream vstup(soubor, std::ios::binary);
+    const std::string obsah{std::istreambuf_iterator<char>(vstup), {}};
+    std::remove(soubor.c_str());
+    EXPECT_EQ(beh.status, 0) << beh.chyby;
+    EXPECT_EQ(beh.vystup, "");
+    ASSERT_EQ(obsah.compare(0, drive.size(), drive), 0) << Ukazka(obsah);
+    EXPECT_EQ(Pribeh(SlozKonceRadku(obsah.substr(drive.size()))), "B 1 2 3 R5,7,12 Q");
+}
 
 TEST(Hra, IgnoresArguments)
 {
@@ -170,7 +198,8 @@ std::string BezFaketime()
 }
 
 // Runs within one second of the clock share the seed and so the draws; runs
-// at another time draw otherwise.
+// at other times draw otherwise from their first game on, and none draws
+// another's games a few games later.
 TEST(Hra, SeedsFromTheClock)
 {
 #ifdef LOTERIE_SANITIZE
@@ -182,27 +211,54 @@ TEST(Hra, SeedsFromTheClock)
     // reads the same second.
     PRESKOC_KDYZ(BezFaketime());
 
-    // The draws of a run of 6 games at the frozen time cas; a run that did
+    // The draws of a run of her games at the frozen time cas; a run that did
     // not play them all to its end is a failure of its own.
+    const int her = 10;
     auto losy = [](const char* cas) {
         std::vector<Zprava> zpravy;
         Volby volby;
         volby.predpona = {"faketime", "-f", cas};
-        const Beh beh = Spust(Hry(6), volby);
+        const Beh beh = Spust(Hry(her), volby);
         EXPECT_FALSE(beh.vyprselo) << cas;
         EXPECT_EQ(beh.status, 0) << cas << ": " << beh.chyby;
-        EXPECT_EQ(Pribeh(beh.vystup, &zpravy), Pribehy(6, "B 1 2 3 R1,2,3 Q")) << cas;
+        EXPECT_EQ(Pribeh(beh.vystup, &zpravy), Pribehy(her, "B 1 2 3 R1,2,3 Q")) << cas;
         std::vector<std::array<int, 3>> vysledek;
         for (const Zprava& z : zpravy)
             vysledek.push_back(z.pocitac);
         return vysledek;
     };
     const auto prvni = losy("2026-12-15 12:00:00");
-    ASSERT_EQ(prvni.size(), 6U);
+    ASSERT_EQ(prvni.size(), static_cast<std::size_t>(her));
     EXPECT_EQ(losy("2026-12-15 12:00:00"), prvni);
-    const auto jindy = losy("2026-12-15 12:00:01");
-    ASSERT_EQ(jindy.size(), 6U);
-    EXPECT_NE(jindy, prvni);
+
+    // A second, a minute, an hour and a day later: a seed taken from part of
+    // the time only would repeat.
+    std::vector<std::vector<std::array<int, 3>>> behy = {prvni};
+    for (const char* cas :
+         {"2026-12-15 12:00:01",
+          "2026-12-15 12:01:00",
+          "2026-12-15 13:00:00",
+          "2026-12-16 12:00:00"}) {
+        behy.push_back(losy(cas));
+        ASSERT_EQ(behy.back().size(), static_cast<std::size_t>(her)) << cas;
+    }
+    // Fair runs all draw the same first game once in 1320^4 (3e-13).
+    bool stejnyZacatek = true;
+    for (const auto& beh : behy)
+        stejnyZacatek = stejnyZacatek && beh[0] == prvni[0];
+    EXPECT_FALSE(stejnyZacatek) << "every run draws the same first game";
+    // Two fair runs draw the same in 5 of 10 games, k games apart, once in
+    // 10^13 (for all 10 pairs of runs and 11 distances, 7e-12).
+    for (std::size_t a = 0; a < behy.size(); ++a)
+        for (std::size_t b = a + 1; b < behy.size(); ++b)
+            for (int posun = -5; posun <= 5; ++posun) {
+                int shodnych = 0;
+                for (int i = std::max(0, -posun); i < her && i + posun < her; ++i)
+                    shodnych += behy[a][static_cast<std::size_t>(i + posun)] ==
+                                behy[b][static_cast<std::size_t>(i)];
+                EXPECT_LT(shodnych, 5)
+                    << "runs " << a << " and " << b << " draw alike, " << posun << " games apart";
+            }
 }
 
 // Input for 2000 games: far more output than a pipe holds, so a game that
@@ -433,8 +489,8 @@ TEST(Hra, SurvivesHostileInput)
 TEST(Harness, EndsAHungWrapperWithAllItsChildren)
 {
     Volby volby;
-    // Long enough for a busy machine to start the wrapper and its child.
-    volby.limit = std::chrono::seconds(10);
+    // Given up once the wrapper has told its child's number.
+    volby.vzdejPo = "\n";
     volby.predpona = {"sh", "-c", "sleep 100000 & echo $!; wait", "sh"};
     const Beh beh = Spust("", volby);
     EXPECT_TRUE(beh.vyprselo);
@@ -457,7 +513,8 @@ TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
     PRESKOC_KDYZ(PodProstrednikemNelze("faketime fakes a native process's clock only"));
     PRESKOC_KDYZ(BezFaketime());
     Volby volby;
-    volby.limit = std::chrono::seconds(10);
+    // Given up at its first prompt, which it waits at for ever.
+    volby.vzdejPo = "Vyberte 1. cislo: ";
     volby.predpona = {"faketime", "-f", "2026-12-15 12:00:00"};
     volby.podani = Podani::Nikdy;
     const Beh beh = Spust("", volby);

@@ -473,8 +473,15 @@ Beh Spust(const std::string& vstup, const Volby& volby)
     std::size_t zapsano = 0;
     bool podano = volby.podani == Podani::Hned;  // the input may be written
     bool ctiVystup = volby.vystup != Vystup::Pozde;
-    const auto konec = std::chrono::steady_clock::now() + volby.limit;
+    auto konec = std::chrono::steady_clock::now() + volby.limit;
     while (ven[0] >= 0 || chyby[0] >= 0) {
+        const std::string& mez = volby.vzdejPo;
+        if (!mez.empty() && surovy.size() >= mez.size() &&
+            surovy.compare(surovy.size() - mez.size(), mez.size(), mez) == 0) {
+            beh.vyprselo = true;
+            konec = std::chrono::steady_clock::now();
+            break;
+        }
         const int zbyva = Zbyva(konec);
         if (zbyva == 0) {
             beh.vyprselo = true;

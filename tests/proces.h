@@ -51,6 +51,10 @@ struct Volby {
     bool ignorujSigpipe = false;     // start it with SIGPIPE ignored, as some parents do
     bool neblokujiciVstup = false;   // its standard input set non-blocking
     bool neblokujiciVystup = false;  // its standard output set non-blocking
+    // Where a test holds the game for hung: once its output ends with this,
+    // the run is given up at once, as past the limit. The limit is then
+    // only a bound for a game that never gets so far.
+    std::string vzdejPo;
 };
 
 // A temporary file's path pattern for mkstemp, in $TMPDIR, else /tmp.

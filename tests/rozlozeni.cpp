@@ -85,10 +85,10 @@ std::string Nefer(const std::vector<std::array<int, 3>>& losy)
             return "a draw holds a number twice";
     }
     const int n = static_cast<int>(losy.size());
-    // Half the chance of a false failure for the numbers' counts, half for
-    // the draws' independence, each split evenly between its checks and
-    // their two sides.
-    const double sance = FALESNE_SELHANI / 2;
+    // A quarter of the chance of a false failure for each kind of check: the
+    // numbers' counts, the sets', the orders', and the draws' independence;
+    // each split evenly between its checks and their two sides.
+    const double sance = FALESNE_SELHANI / 4;
     std::string vysledek;
 
     // A number is in a fair draw a quarter of the time, whatever the others.
@@ -104,6 +104,41 @@ std::string Nefer(const std::vector<std::array<int, 3>>& losy)
             n,
             sance / 12 / 2);
     }
+
+    // Each of the 220 sets of three is drawn as often as the others, so no
+    // numbers come together more often, such as neighbours.
+    int sady[13][13][13] = {};
+    for (auto los : losy) {
+        std::sort(los.begin(), los.end());
+        ++sady[los[0]][los[1]][los[2]];
+    }
+    const Rozdeleni sada = {219.0 / 220, 1.0 / 220};
+    for (int a = 1; a <= 12; ++a)
+        for (int b = a + 1; b <= 12; ++b)
+            for (int c = b + 1; c <= 12; ++c)
+                vysledek += Zkontroluj(
+                    "draws of the set " + std::to_string(a) + " " + std::to_string(b) + " " +
+                        std::to_string(c) + " in " + std::to_string(n),
+                    sady[a][b][c],
+                    sada,
+                    n,
+                    sance / 220 / 2);
+
+    // The three come in the order drawn: each of their six orders (smallest
+    // first, ...) a sixth of the time.
+    int poradi[6] = {};
+    for (const auto& los : losy) {
+        const int prvni = (los[0] > los[1]) + (los[0] > los[2]);  // los[0]'s rank
+        ++poradi[2 * prvni + (los[1] > los[2])];
+    }
+    const Rozdeleni sestina = {5.0 / 6, 1.0 / 6};
+    for (int k = 0; k < 6; ++k)
+        vysledek += Zkontroluj(
+            "draws in order " + std::to_string(k) + " of 6 in " + std::to_string(n),
+            poradi[k],
+            sestina,
+            n,
+            sance / 6 / 2);
 
     // Two independent draws share 0 to 3 numbers with these chances (out of
     // 220 sets of three). Neighbouring pairs overlap in a draw, so the pairs

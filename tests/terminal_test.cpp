@@ -782,6 +782,70 @@ TEST_F(Terminal, EndOfFileKeyAfterAPartEntryIsNeededOnceMore)
         << hra.Ukaz();
 }
 
+// A terminal that hangs up while the game waits at a prompt is input that
+// cannot be read, wherever the game waits: status 1 and the reason, never
+// taken for the end of input. The game's output goes into a pipe, so that
+// only its read meets the hang-up.
+struct Zaveseni {
+    const char* nazev;
+    std::vector<std::pair<std::string, std::string>> tahy;  // a prompt, and what is typed at it
+    std::string vyzva;                                      // the prompt the terminal hangs up at
+};
+
+void PrintTo(const Zaveseni& z, std::ostream* os)
+{
+    *os << z.nazev;
+}
+
+class TerminalZaveseni : public Terminal, public ::testing::WithParamInterface<Zaveseni> {};
+
+TEST_P(TerminalZaveseni, HangUpAtAPromptIsAReadFailure)
+{
+    PRESKOC_KDYZ(PodProstrednikemNelze("Wine's console owns the terminal for every stream"));
+    const Zaveseni& z = GetParam();
+    Zapojeni zapojeni;
+    zapojeni.vystupRourou = true;
+    zapojeni.chybyRourou = true;
+    zapojeni.ignorujSighup = true;
+    Pty hra(zapojeni);
+    ASSERT_TRUE(hra.Bezi());
+    for (const auto& [vyzva, odpoved] : z.tahy) {
+        ASSERT_TRUE(hra.CekejNaKonecVystupu(vyzva)) << Ukazka(hra.Vystup());
+        hra.Napis(odpoved + "\r");
+    }
+    ASSERT_TRUE(hra.CekejNaKonecVystupu(z.vyzva)) << Ukazka(hra.Vystup());
+    hra.Zaves();
+    EXPECT_EQ(hra.Konec(), 1);
+    EXPECT_EQ(hra.Chyby(), "loterie: " + std::string(std::strerror(EIO)) + "\n");
+    // Nothing after the prompt: no line end for a screen it does not have.
+    const std::string vystup = hra.Vystup();
+    EXPECT_EQ(vystup.compare(vystup.size() - z.vyzva.size(), z.vyzva.size(), z.vyzva), 0)
+        << Ukazka(vystup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEachPrompt, TerminalZaveseni,
+    ::testing::Values(
+        Zaveseni{"first_number", {}, "Vyberte 1. cislo: "},
+        Zaveseni{
+            "third_number",
+            {{"Vyberte 1. cislo: ", "5"}, {"Vyberte 2. cislo: ", "7"}},
+            "Vyberte 3. cislo: "},
+        Zaveseni{
+            "replay_question",
+            {{"Vyberte 1. cislo: ", "5"},
+             {"Vyberte 2. cislo: ", "7"},
+             {"Vyberte 3. cislo: ", "12"}},
+            OTAZKA},
+        Zaveseni{
+            "second_game",
+            {{"Vyberte 1. cislo: ", "5"},
+             {"Vyberte 2. cislo: ", "7"},
+             {"Vyberte 3. cislo: ", "12"},
+             {OTAZKA, "a"}},
+            "Vyberte 1. cislo: "}),
+    [](const auto& info) { return std::string(info.param.nazev); });
+
 // A terminal that hangs up under the last write of a run, the clear after n,
 // is lost output like any other: status 1 and the reason. The game waits in
 // that write because the output is stopped (Ctrl-S), and the terminal is
