@@ -350,7 +350,27 @@ INSTANTIATE_TEST_SUITE_P(
             Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis),
             "",
             EBADF,
-            "B 1"}),
+            "B 1"},
+        // A read that fails later, at every kind of prompt, is no end of
+        // input either.
+        Selhani{
+            "reset_at_the_third_number",
+            Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
+            "5\n7\n",
+            ECONNRESET,
+            "B 1 2 3"},
+        Selhani{
+            "reset_at_the_replay_question",
+            Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
+            "5\n7\n12\n",
+            ECONNRESET,
+            "B 1 2 3 R5,7,12 Q"},
+        Selhani{
+            "reset_in_the_second_game",
+            Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
+            "5\n7\n12\na\n",
+            ECONNRESET,
+            "B 1 2 3 R5,7,12 Q B 1"}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)

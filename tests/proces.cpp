@@ -8,6 +8,7 @@
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -342,7 +343,7 @@ pid_t Rozjed(
     } else if (volby.vystup == Vystup::Zavreny) {
         close(STDOUT_FILENO);
     }
-    if (volby.zdroj != Zdroj::Roura) {
+    if (volby.zdroj == Zdroj::Adresar || volby.zdroj == Zdroj::JenZapis) {
         const int zdroj = volby.zdroj == Zdroj::Adresar ? open("/", O_RDONLY | O_DIRECTORY)
                                                         : open("/dev/null", O_WRONLY);
         if (zdroj < 0 || dup2(zdroj, STDIN_FILENO) < 0)
@@ -445,7 +446,9 @@ Beh Spust(const std::string& vstup, const Volby& volby)
             close(fd);
         fd = -1;
     };
-    if (pipe(dovnitr) != 0 || pipe(ven) != 0 || pipe(chyby) != 0) {
+    const bool soket = volby.zdroj == Zdroj::Utrzeny;
+    if ((soket ? socketpair(AF_UNIX, SOCK_STREAM, 0, dovnitr) : pipe(dovnitr)) != 0 ||
+        pipe(ven) != 0 || pipe(chyby) != 0) {
         for (int* fd : {&dovnitr[0], &dovnitr[1], &ven[0], &ven[1], &chyby[0], &chyby[1]})
             zavri(*fd);
         return beh;
@@ -457,6 +460,8 @@ Beh Spust(const std::string& vstup, const Volby& volby)
         {dovnitr[0], ven[1], chyby[1]},
         {dovnitr[0], dovnitr[1], ven[0], ven[1], chyby[0], chyby[1]});
     beh.pid = pid;
+    // The game's end of the socket, for the byte that is left unread there.
+    int hrace = soket ? dup(dovnitr[0]) : -1;
     zavri(dovnitr[0]);
     zavri(ven[1]);
     zavri(chyby[1]);
@@ -465,7 +470,7 @@ Beh Spust(const std::string& vstup, const Volby& volby)
             zavri(*fd);
         return beh;
     }
-    if (volby.zdroj != Zdroj::Roura)
+    if (volby.zdroj == Zdroj::Adresar || volby.zdroj == Zdroj::JenZapis)
         zavri(dovnitr[1]);
     fcntl(dovnitr[1], F_SETFL, O_NONBLOCK);
 
@@ -530,11 +535,17 @@ Beh Spust(const std::string& vstup, const Volby& volby)
                 zapsano += static_cast<std::size_t>(n);
             if (n < 0 && errno != EAGAIN && errno != EINTR)
                 zapsano = vstup.size();  // the game closed its input
-            if (zapsano == vstup.size())
+            if (zapsano == vstup.size()) {
+                // A byte sent to this end and never read: closed so, it
+                // resets the game's end once the game has read the rest.
+                if (hrace >= 0 && write(hrace, "", 1) != 1)
+                    beh.chyby = "the socket cannot be reset: " + std::string(std::strerror(errno));
                 zavri(dovnitr[1]);
+                zavri(hrace);
+            }
         }
     }
-    for (int* fd : {&dovnitr[1], &ven[0], &chyby[0]})
+    for (int* fd : {&dovnitr[1], &hrace, &ven[0], &chyby[0]})
         zavri(*fd);
 
     int status = 0;

@@ -31,6 +31,8 @@ enum class Zdroj {
     Roura,     // a pipe that the test writes the input into
     Adresar,   // a directory, which cannot be read
     JenZapis,  // a descriptor open for writing only
+    Utrzeny,   // a socket that gives the input, then fails: its peer gone
+               // with data unread (ECONNRESET)
 };
 
 // When the test writes the input into its pipe; the pipe closes after it.
