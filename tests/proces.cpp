@@ -69,6 +69,12 @@ std::string PodProstrednikemNelze(const char* duvod)
     return PodProstrednikem() ? duvod : "";
 }
 
+bool KonciNa(const std::string& text, const std::string& konec)
+{
+    return text.size() >= konec.size() &&
+           text.compare(text.size() - konec.size(), konec.size(), konec) == 0;
+}
+
 std::string Ukazka(const std::string& text)
 {
     const std::size_t delka = 1500;
@@ -302,6 +308,12 @@ bool Pockej(pid_t pid, std::chrono::steady_clock::time_point konec, int* status)
 
 namespace {
 
+// True when the input comes through the test's own end: a pipe or a socket.
+bool ZTestu(Zdroj zdroj)
+{
+    return zdroj == Zdroj::Roura || zdroj == Zdroj::Utrzeny;
+}
+
 // Where a started command's standard streams go: the child's ends of the
 // pipes, -1 to leave a stream as this process has it.
 struct Konce {
@@ -343,7 +355,7 @@ pid_t Rozjed(
     } else if (volby.vystup == Vystup::Zavreny) {
         close(STDOUT_FILENO);
     }
-    if (volby.zdroj == Zdroj::Adresar || volby.zdroj == Zdroj::JenZapis) {
+    if (!ZTestu(volby.zdroj)) {
         const int zdroj = volby.zdroj == Zdroj::Adresar ? open("/", O_RDONLY | O_DIRECTORY)
                                                         : open("/dev/null", O_WRONLY);
         if (zdroj < 0 || dup2(zdroj, STDIN_FILENO) < 0)
@@ -470,7 +482,7 @@ Beh Spust(const std::string& vstup, const Volby& volby)
             zavri(*fd);
         return beh;
     }
-    if (volby.zdroj == Zdroj::Adresar || volby.zdroj == Zdroj::JenZapis)
+    if (!ZTestu(volby.zdroj))
         zavri(dovnitr[1]);
     fcntl(dovnitr[1], F_SETFL, O_NONBLOCK);
 
@@ -480,9 +492,7 @@ Beh Spust(const std::string& vstup, const Volby& volby)
     bool ctiVystup = volby.vystup != Vystup::Pozde;
     auto konec = std::chrono::steady_clock::now() + volby.limit;
     while (ven[0] >= 0 || chyby[0] >= 0) {
-        const std::string& mez = volby.vzdejPo;
-        if (!mez.empty() && surovy.size() >= mez.size() &&
-            surovy.compare(surovy.size() - mez.size(), mez.size(), mez) == 0) {
+        if (!volby.vzdejPo.empty() && KonciNa(surovy, volby.vzdejPo)) {
             beh.vyprselo = true;
             konec = std::chrono::steady_clock::now();
             break;

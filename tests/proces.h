@@ -62,6 +62,9 @@ struct Volby {
 // A temporary file's path pattern for mkstemp, in $TMPDIR, else /tmp.
 std::string DocasnySoubor(const std::string& jmeno);
 
+// True when text ends with konec.
+bool KonciNa(const std::string& text, const std::string& konec);
+
 // The last part of a long text, for a failure message.
 std::string Ukazka(const std::string& text);
 

@@ -216,11 +216,7 @@ public:
     // Reads until what came through the output pipe ends with text.
     bool CekejNaKonecVystupu(const std::string& text)
     {
-        return CtiDokud([this, &text] {
-            const std::string vystup = Vystup();
-            return vystup.size() >= text.size() &&
-                   vystup.compare(vystup.size() - text.size(), text.size(), text) == 0;
-        });
+        return CtiDokud([this, &text] { return KonciNa(Vystup(), text); });
     }
 
     // Reads until the screen is vzor (see Odpovida).
@@ -532,17 +528,14 @@ TEST_P(TerminalBezMazani, PlaysAWholeRunUncleared)
     EXPECT_EQ(hra.Konec(), 0) << hra.Ukaz();
 
     // Every control byte is half of a CR LF.
-    const std::string& bajty = hra.Bajty();
-    for (std::size_t i = 0; i < bajty.size(); ++i) {
-        const auto znak = static_cast<unsigned char>(bajty[i]);
-        const bool konecRadku = (znak == '\r' && i + 1 < bajty.size() && bajty[i + 1] == '\n') ||
-                                (znak == '\n' && i > 0 && bajty[i - 1] == '\r');
-        if ((znak < 0x20 || znak == 0x7f) && !konecRadku) {
-            ADD_FAILURE() << "control byte " << static_cast<int>(znak) << " at " << i << " of "
-                          << Ukazka(bajty);
-            break;
-        }
-    }
+    const std::string text = std::regex_replace(hra.Bajty(), std::regex("\r\n"), "");
+    EXPECT_EQ(
+        std::find_if(
+            text.begin(),
+            text.end(),
+            [](unsigned char znak) { return znak < 0x20 || znak == 0x7f; }),
+        text.end())
+        << Ukazka(hra.Bajty());
     const Obrazovka radky = hra.Radky();
     EXPECT_NE(std::find(radky.begin(), radky.end(), "Vami vybrana cisla: 5 7 12"), radky.end())
         << hra.Ukaz();
@@ -567,8 +560,6 @@ INSTANTIATE_TEST_SUITE_P(
 std::string CoPosilaClear(Zapojeni zapojeni, int* stav)
 {
     zapojeni.prikaz = {"clear"};
-    zapojeni.vstupRourou = false;
-    zapojeni.chybyRourou = false;
     Pty clear(zapojeni);
     *stav = clear.Bezi() ? clear.Konec() : -1;
     return *stav == 0 ? clear.Bajty() : "";
@@ -631,7 +622,6 @@ struct Necitelny {
     Obrazovka obrazovka;         // the screen the game leaves, "!" for the reason
     std::pair<int, int> kurzor;  // and where its cursor stands
     std::string vystup;          // what comes through the output pipe
-    bool duvodRourou;            // the reason comes through the error pipe
 };
 
 void PrintTo(const Necitelny& n, std::ostream* os)
@@ -664,7 +654,7 @@ TEST_P(TerminalNecitelny, UnreadableInputIsToldOnAFreshLine)
     EXPECT_EQ(radky, obrazovka) << hra.Ukaz();
     EXPECT_EQ(hra.Kurzor(), n.kurzor) << hra.Ukaz();
     EXPECT_EQ(hra.Vystup(), n.vystup);
-    EXPECT_EQ(hra.Chyby(), n.duvodRourou ? duvod + "\n" : "");
+    EXPECT_EQ(hra.Chyby(), n.chybyRourou ? duvod + "\n" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -676,24 +666,10 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             Spoj(Deska(), {"Vyberte 1. cislo:", "!"}),
             {11, 0},
-            "",
-            false},
+            ""},
         Necitelny{
-            "error_into_a_pipe",
-            false,
-            true,
-            Spoj(Deska(), {"Vyberte 1. cislo:"}),
-            {10, 0},
-            "",
-            true},
-        Necitelny{
-            "output_into_a_pipe",
-            true,
-            false,
-            {"!"},
-            {1, 0},
-            DESKA + "Vyberte 1. cislo: "s,
-            false}),
+            "error_into_a_pipe", false, true, Spoj(Deska(), {"Vyberte 1. cislo:"}), {10, 0}, ""},
+        Necitelny{"output_into_a_pipe", true, false, {"!"}, {1, 0}, DESKA + "Vyberte 1. cislo: "s}),
     [](const auto& info) { return std::string(info.param.nazev); });
 
 // The clear takes the scrollback too, where the terminal can: right after
