@@ -6,13 +6,13 @@
 # The same commit gives the same bytes wherever and whenever it is built:
 # every time stamp in a package is SOURCE_DATE_EPOCH, as the caller set it,
 # else the time of the last commit, else (a tree without git history) the
-# date of the changelog's last entry.
+# date of the changelog's newest entry.
 
 include(GNUInstallDirs)
 
 file(STRINGS packaging/changelog zaznam LIMIT_COUNT 1)
 if(NOT zaznam MATCHES "^loterie \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "packaging/changelog's last entry is not version ${PROJECT_VERSION}")
+  message(FATAL_ERROR "packaging/changelog's newest entry is not version ${PROJECT_VERSION}")
 endif()
 # The manual pages name this version too, and carry one date.
 set(LOTERIE_MAN_DATE)
