@@ -555,11 +555,23 @@ Beh Spust(const std::string& vstup, const Volby& volby)
             }
         }
     }
-    for (int* fd : {&dovnitr[1], &hrace, &ven[0], &chyby[0]})
-        zavri(*fd);
-
+    auto zavriVse = [&] {
+        for (int* fd : {&dovnitr[1], &hrace, &ven[0], &chyby[0]})
+            zavri(*fd);
+    };
     int status = 0;
-    if (!Pockej(pid, konec, &status))
+    bool vcas = true;
+    if (beh.vyprselo) {
+        // A run given up on is ended as it stands. With its input closed
+        // first, the game could end on its own just as its wrapper is
+        // looked at, and the wrapper, busy ending too, be taken for hung.
+        vcas = Pockej(pid, konec, &status);
+        zavriVse();
+    } else {
+        zavriVse();
+        vcas = Pockej(pid, konec, &status);
+    }
+    if (!vcas)
         beh.vyprselo = true;
     beh.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     beh.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
