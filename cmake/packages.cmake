@@ -3,13 +3,14 @@
 # executable, a README.txt for players and the license (the zip target,
 # cmake/zip.cmake).
 #
-# The same commit gives the same bytes wherever and whenever it is built:
-# every time stamp in a package is SOURCE_DATE_EPOCH, as the caller set it,
-# else the time of the last commit, else (a tree without git history) the
-# date of the changelog's newest entry.
+# The same source gives the same bytes, from a clone or from a tarball: every
+# time stamp in a package is SOURCE_DATE_EPOCH, as the caller set it, else
+# the date of the changelog's newest entry, as Debian's tools take it.
 
 include(GNUInstallDirs)
 
+# A new entry changes the version check and the packages' time stamp.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
 file(STRINGS packaging/changelog zaznam LIMIT_COUNT 1)
 if(NOT zaznam MATCHES "^loterie \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog's newest entry is not version ${PROJECT_VERSION}")
@@ -30,21 +31,36 @@ endforeach()
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(LOTERIE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 else()
-  find_package(Git QUIET)
-  if(GIT_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
-    execute_process(COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
-                    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-                    OUTPUT_VARIABLE LOTERIE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  # The signature's date, as in RFC 5322 ("Wed, 16 Dec 2026 00:00:00 +0000"),
+  # counted here rather than by a tool that a machine may lack.
+  file(STRINGS packaging/changelog podpis REGEX "^ -- " LIMIT_COUNT 1)
+  set(mesice Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  set(mesic -1)
+  if(podpis MATCHES "^ -- [^>]*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([-+])([0-9][0-9])([0-9][0-9])$")
+    list(FIND mesice "${CMAKE_MATCH_2}" mesic)
   endif()
-  if(NOT LOTERIE_EPOCH)
-    file(STRINGS packaging/changelog podpis REGEX "^ -- " LIMIT_COUNT 1)
-    string(REGEX REPLACE "^ -- [^>]*>  " "" datum "${podpis}")
-    execute_process(COMMAND date -u -d "${datum}" +%s
-                    OUTPUT_VARIABLE LOTERIE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(mesic LESS 0)
+    message(FATAL_ERROR "packaging/changelog's newest entry has no date that can be read")
   endif()
+  set(den ${CMAKE_MATCH_1})
+  set(rok ${CMAKE_MATCH_3})
+  set(cas "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6}")
+  set(posun "${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
+  # Days since 1970-01-01 of a Gregorian date, the year taken from March on
+  # so that the leap day comes last.
+  math(EXPR mesic "${mesic} + 1")
+  if(mesic LESS_EQUAL 2)
+    math(EXPR rok "${rok} - 1")
+    math(EXPR mesic "${mesic} + 9")
+  else()
+    math(EXPR mesic "${mesic} - 3")
+  endif()
+  math(EXPR dny "${rok} * 365 + ${rok} / 4 - ${rok} / 100 + ${rok} / 400
+                 + (153 * ${mesic} + 2) / 5 + ${den} - 1 - 719468")
+  math(EXPR LOTERIE_EPOCH "${dny} * 86400 + ${cas} - ${posun}")
 endif()
 if(NOT LOTERIE_EPOCH MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "No time stamp for the packages: set SOURCE_DATE_EPOCH")
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: ${LOTERIE_EPOCH}")
 endif()
 
 set(LOTERIE_MAINTAINER "loterie maintainers <maintainers@loterie.invalid>")
