@@ -161,6 +161,7 @@ function(loterie_deb_installed_size)
   endif()
 endfunction()
 
+# The newest .zip.
 function(loterie_zip vysledek)
   loterie_newest(zip "${LOTERIE_SOURCE}/build/mingw/loterie-*-Windows.zip" windows)
   message(STATUS "${LOTERIE_TEST}: ${zip}")
