@@ -1,0 +1,275 @@
+# The packages that the deb and windows workflow presets make, as the deb
+# and zip test presets test them (tests/preset-tests.ctest.in): each test
+# runs
+#
+#   cmake -DLOTERIE_TEST=<test> -DLOTERIE_SOURCE=... -DLOTERIE_VERSION=... -P package-checks.cmake
+#
+# deb.unpack, zip.unpack   the fixtures: the newest package unpacked where its
+#                          test preset's LOTERIE_PROGRAM looks for the game,
+#                          build/deb-root or build/zip-root
+# deb.fields               its control's Package, Version, Section and Depends
+# deb.files                the game, both manual pages, copyright, changelog
+# deb.lintian              no error, warning or hardening tag from lintian
+# deb.installed-size       Installed-Size as dpkg-gencontrol counts it
+# zip.members              loterie.exe, README.txt and LICENSE.txt in one folder
+# zip.crlf                 every line of README.txt and LICENSE.txt ends in CR LF
+# zip.version              the version in loterie.exe's resources
+# deb.play, zip.play       a scripted game with LOTERIE_PROGRAM, the unpacked game
+#
+# A test that needs a tool the machine lacks skips, saying which, and fails
+# instead where LOTERIE_NO_SKIP is set and not 0.
+
+# The newest file matching the pattern, else a failure naming the workflow
+# preset that makes it.
+function(loterie_newest vysledek vzor preset)
+  file(GLOB soubory "${vzor}")
+  if(NOT soubory)
+    message(FATAL_ERROR "No ${vzor}: run `cmake --workflow --preset ${preset}` first")
+  endif()
+  list(GET soubory 0 nejnovejsi)
+  foreach(soubor IN LISTS soubory)
+    if(soubor IS_NEWER_THAN nejnovejsi)
+      set(nejnovejsi "${soubor}")
+    endif()
+  endforeach()
+  set(${vysledek} "${nejnovejsi}" PARENT_SCOPE)
+endfunction()
+
+# Skips the test with the reason where the machine has no program jmeno,
+# else finds it into the variable promenna. A macro, so that its return()
+# ends the check that calls it.
+macro(loterie_needs promenna jmeno balik)
+  find_program(${promenna} ${jmeno})
+  if(NOT ${promenna})
+    if(NOT "$ENV{LOTERIE_NO_SKIP}" MATCHES "^0?$")
+      message(FATAL_ERROR "would skip, but skips are refused here: ${jmeno} not found (Debian: install ${balik})")
+    endif()
+    message(STATUS "Skipped: ${jmeno} not found (Debian: install ${balik})")
+    return()
+  endif()
+endmacro()
+
+# Runs the command, its standard output into the variable vystup; fails
+# with its standard error where it fails.
+function(loterie_run vystup)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE text ERROR_VARIABLE chyby RESULT_VARIABLE vysledek)
+  if(NOT vysledek EQUAL 0)
+    list(JOIN ARGN " " prikaz)
+    message(FATAL_ERROR "${prikaz} failed (${vysledek}):\n${chyby}")
+  endif()
+  set(${vystup} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Fails naming every fault in the list chyby, and what was looked at.
+function(loterie_report chyby co text)
+  if(chyby)
+    list(JOIN chyby "\n  " seznam)
+    message(FATAL_ERROR "${co}:\n  ${seznam}\n${text}")
+  endif()
+endfunction()
+
+# The newest .deb, and dpkg-deb, which every deb test takes, into DPKG_DEB.
+function(loterie_deb vysledek)
+  loterie_newest(deb "${LOTERIE_SOURCE}/build/package/loterie_*.deb" deb)
+  find_program(DPKG_DEB dpkg-deb)
+  if(NOT DPKG_DEB)
+    message(FATAL_ERROR "dpkg-deb not found (Debian: install dpkg)")
+  endif()
+  message(STATUS "${LOTERIE_TEST}: ${deb}")
+  set(${vysledek} "${deb}" PARENT_SCOPE)
+  set(DPKG_DEB "${DPKG_DEB}" PARENT_SCOPE)
+endfunction()
+
+# The fields the package is found and installed by.
+function(loterie_deb_fields)
+  loterie_deb(deb)
+  loterie_run(control "${DPKG_DEB}" --field "${deb}")
+  set(chyby)
+  foreach(pole "Package: loterie" "Version: ${LOTERIE_VERSION}" "Section: games")
+    string(FIND "\n${control}" "\n${pole}\n" kde)
+    if(kde EQUAL -1)
+      list(APPEND chyby "no '${pole}'")
+    endif()
+  endforeach()
+  if(NOT "\n${control}" MATCHES "\nDepends: [^\n]*libc6[^\n]*libstdc\\+\\+6[^\n]*libtinfo6")
+    list(APPEND chyby "Depends does not name libc6, libstdc++6 and libtinfo6")
+  endif()
+  loterie_report("${chyby}" "${deb}'s control" "${control}")
+endfunction()
+
+# Each installed file, a regular file where Debian puts it.
+function(loterie_deb_files)
+  loterie_deb(deb)
+  loterie_run(obsah "${DPKG_DEB}" --contents "${deb}")
+  set(chyby)
+  foreach(soubor usr/games/loterie usr/share/man/man6/loterie.6.gz usr/share/man/cs/man6/loterie.6.gz
+                 usr/share/doc/loterie/copyright usr/share/doc/loterie/changelog.gz)
+    string(REPLACE "." "\\." vzor "${soubor}")
+    if(NOT "\n${obsah}" MATCHES "\n-[^\n]* \\./${vzor}\n")
+      list(APPEND chyby "no file ./${soubor}")
+    endif()
+  endforeach()
+  loterie_report("${chyby}" "${deb}'s files" "${obsah}")
+endfunction()
+
+# lintian, pedantic: informational tags are shown, any error or warning and
+# any hardening tag fails.
+function(loterie_deb_lintian)
+  loterie_needs(LINTIAN lintian lintian)
+  loterie_deb(deb)
+  execute_process(COMMAND "${LINTIAN}" --info --pedantic "${deb}"
+                  OUTPUT_VARIABLE znacky ERROR_VARIABLE znacky RESULT_VARIABLE vysledek)
+  # Its exit status is 1 for a tag it fails on, 2 where it could not check.
+  if(NOT vysledek MATCHES "^[01]$")
+    message(FATAL_ERROR "lintian could not check ${deb} (${vysledek}):\n${znacky}")
+  endif()
+  string(REGEX REPLACE "[^\n]*running with root privileges[^\n]*\n?" "" znacky "${znacky}")
+  if(znacky STREQUAL "")
+    set(znacky "no tags\n")
+  endif()
+  message(STATUS "lintian on ${deb}: ${znacky}")
+  if("\n${znacky}" MATCHES "\n[EW]: " OR znacky MATCHES "hardening")
+    message(FATAL_ERROR "lintian rejects ${deb}")
+  endif()
+endfunction()
+
+# Installed-Size is what dpkg-gencontrol counts over the package's files as
+# a debhelper build has them then: without the control and the checksums.
+function(loterie_deb_installed_size)
+  loterie_needs(DPKG_GENCONTROL dpkg-gencontrol dpkg-dev)
+  loterie_deb(deb)
+  set(zdroj "${LOTERIE_SOURCE}/build/deb-check")
+  file(REMOVE_RECURSE "${zdroj}")
+  file(MAKE_DIRECTORY "${zdroj}/debian")
+  loterie_run(text "${DPKG_DEB}" --raw-extract "${deb}" "${zdroj}/debian/loterie")
+  file(REMOVE "${zdroj}/debian/loterie/DEBIAN/control" "${zdroj}/debian/loterie/DEBIAN/md5sums")
+  configure_file("${LOTERIE_SOURCE}/packaging/changelog" "${zdroj}/debian/changelog" COPYONLY)
+  file(WRITE "${zdroj}/debian/control" "Source: loterie\nMaintainer: checks <checks@loterie.invalid>\n\n"
+                                        "Package: loterie\nArchitecture: any\nDescription: -\n -\n")
+  execute_process(COMMAND "${DPKG_GENCONTROL}" -ploterie -Pdebian/loterie -O WORKING_DIRECTORY "${zdroj}"
+                  OUTPUT_VARIABLE control ERROR_VARIABLE chyby RESULT_VARIABLE vysledek)
+  file(REMOVE_RECURSE "${zdroj}")
+  if(NOT vysledek EQUAL 0 OR NOT control MATCHES "\nInstalled-Size: ([0-9]+)\n")
+    message(FATAL_ERROR "dpkg-gencontrol counted no Installed-Size (${vysledek}):\n${chyby}")
+  endif()
+  set(spocteno "${CMAKE_MATCH_1}")
+  loterie_run(velikost "${DPKG_DEB}" --field "${deb}" Installed-Size)
+  string(STRIP "${velikost}" velikost)
+  message(STATUS "Installed-Size ${velikost}, by dpkg-gencontrol over the files ${spocteno}")
+  if(NOT velikost STREQUAL spocteno)
+    message(FATAL_ERROR "${deb} has Installed-Size ${velikost}, dpkg-gencontrol counts ${spocteno}")
+  endif()
+endfunction()
+
+# The newest .zip.
+function(loterie_zip vysledek)
+  loterie_newest(zip "${LOTERIE_SOURCE}/build/mingw/loterie-*-Windows.zip" windows)
+  message(STATUS "${LOTERIE_TEST}: ${zip}")
+  set(${vysledek} "${zip}" PARENT_SCOPE)
+endfunction()
+
+# For a player: the game, how to play it and its license, in one folder
+# named with the version, and nothing else.
+function(loterie_zip_members)
+  loterie_needs(UNZIP unzip unzip)
+  loterie_zip(zip)
+  loterie_run(text "${UNZIP}" -Z1 "${zip}")
+  string(REGEX REPLACE "\n$" "" clenove "${text}")
+  string(REPLACE "\n" ";" clenove "${clenove}")
+  list(SORT clenove)
+  set(slozka "loterie-${LOTERIE_VERSION}-Windows")
+  set(ocekavano "${slozka}/LICENSE.txt;${slozka}/README.txt;${slozka}/loterie.exe")
+  if(NOT clenove STREQUAL ocekavano)
+    message(FATAL_ERROR "${zip} holds\n${text}but should hold ${ocekavano}")
+  endif()
+endfunction()
+
+# As Windows shows text: every line ended by CR LF, the last one too.
+function(loterie_zip_crlf)
+  loterie_zip(zip)
+  set(chyby)
+  foreach(text README.txt LICENSE.txt)
+    # As bytes in hexadecimal, each followed by a blank: file(READ) as text
+    # would drop the CRs.
+    file(READ "${LOTERIE_SOURCE}/build/zip-root/${text}" obsah HEX)
+    string(REGEX REPLACE "(..)" "\\1 " bajty "${obsah}")
+    string(REPLACE "0d 0a " "" bez_crlf "${bajty}")
+    if(NOT bajty MATCHES "0d 0a $" OR bez_crlf MATCHES "0a ")
+      list(APPEND chyby "${text} has a line not ended by CR LF")
+    endif()
+  endforeach()
+  loterie_report("${chyby}" "The .zip's texts" "")
+endfunction()
+
+# What Windows shows in the file's properties.
+function(loterie_zip_version)
+  loterie_needs(WINDRES x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64)
+  loterie_zip(zip)
+  loterie_run(rc "${WINDRES}" -i "${LOTERIE_SOURCE}/build/zip-root/loterie.exe" -O rc)
+  set(chyby)
+  foreach(pole ProductVersion FileVersion)
+    string(FIND "${rc}" "VALUE \"${pole}\", \"${LOTERIE_VERSION}\"" kde)
+    if(kde EQUAL -1)
+      list(APPEND chyby "no ${pole} ${LOTERIE_VERSION}")
+    endif()
+  endforeach()
+  loterie_report("${chyby}" "loterie.exe's resources" "${rc}")
+endfunction()
+
+# One game to its end, with the answers a player types, through
+# LOTERIE_PROGRAM as the test preset sets it, split at blanks.
+function(loterie_play)
+  string(REGEX MATCHALL "[^ \t]+" program "$ENV{LOTERIE_PROGRAM}")
+  if(NOT program)
+    message(FATAL_ERROR "LOTERIE_PROGRAM is not set: run this test through its test preset")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "5\n7\n12\nn" COMMAND ${program}
+                  OUTPUT_VARIABLE text ERROR_VARIABLE chyby RESULTS_VARIABLE vysledky)
+  list(GET vysledky 1 vysledek)
+  string(REPLACE "\r" "" text "${text}")
+  set(chyby_hry)
+  if(NOT vysledek EQUAL 0)
+    list(APPEND chyby_hry "exit status ${vysledek}, standard error: ${chyby}")
+  endif()
+  string(FIND "\n${text}" "\nVami vybrana cisla: 5 7 12 \n" kde)
+  if(kde EQUAL -1)
+    list(APPEND chyby_hry "no report of the numbers 5 7 12")
+  endif()
+  if(NOT text MATCHES "\n\nChcete hrat znovu \\(A/N\\)\\? $")
+    list(APPEND chyby_hry "the output does not end with the question")
+  endif()
+  loterie_report("${chyby_hry}" "A game with $ENV{LOTERIE_PROGRAM}" "${text}")
+endfunction()
+
+if(LOTERIE_TEST STREQUAL "deb.unpack")
+  loterie_deb(deb)
+  set(koren "${LOTERIE_SOURCE}/build/deb-root")
+  file(REMOVE_RECURSE "${koren}")
+  loterie_run(text "${DPKG_DEB}" -x "${deb}" "${koren}")
+elseif(LOTERIE_TEST STREQUAL "zip.unpack")
+  loterie_zip(zip)
+  # The members, without the folder they are in.
+  set(koren "${LOTERIE_SOURCE}/build/zip-root")
+  file(REMOVE_RECURSE "${koren}" "${koren}.tmp")
+  file(ARCHIVE_EXTRACT INPUT "${zip}" DESTINATION "${koren}.tmp")
+  file(GLOB_RECURSE clenove LIST_DIRECTORIES false "${koren}.tmp/*")
+  file(MAKE_DIRECTORY "${koren}")
+  foreach(clen IN LISTS clenove)
+    get_filename_component(jmeno "${clen}" NAME)
+    file(RENAME "${clen}" "${koren}/${jmeno}")
+  endforeach()
+  file(REMOVE_RECURSE "${koren}.tmp")
+  if(NOT EXISTS "${koren}/loterie.exe")
+    message(FATAL_ERROR "${zip} has no loterie.exe")
+  endif()
+elseif(LOTERIE_TEST MATCHES "^(deb|zip)\\.play$")
+  loterie_play()
+elseif(LOTERIE_TEST MATCHES "^(deb|zip)\\.[a-z-]+$")
+  string(MAKE_C_IDENTIFIER "loterie_${LOTERIE_TEST}" kontrola)
+  if(NOT COMMAND ${kontrola})
+    message(FATAL_ERROR "Unknown LOTERIE_TEST '${LOTERIE_TEST}'")
+  endif()
+  cmake_language(CALL ${kontrola})
+else()
+  message(FATAL_ERROR "Unknown LOTERIE_TEST '${LOTERIE_TEST}'")
+endif()
