@@ -137,6 +137,12 @@ void PripravKonzoli()
 // Nothing to ready on a Windows console.
 static void PripravPlatformu() {}
 
+// A Windows console has no terminal description.
+const char* RetezecTerminalu(const char* /*nazev*/)
+{
+    return nullptr;
+}
+
 static bool NaObrazovce()
 {
     DWORD rezim = 0;
@@ -190,6 +196,16 @@ static bool NaObrazovce()
     return isatty(STDOUT_FILENO) != 0;
 }
 
+const char* RetezecTerminalu(const char* nazev)
+{
+    if (cur_term == nullptr)
+        return nullptr;
+    const char* retezec = tigetstr(nazev);
+    // (char*)-1 is tigetstr's answer for a name that is no string capability.
+    const char* zadny = reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+    return retezec == zadny ? nullptr : retezec;
+}
+
 // Hands one byte of a terminal's control string to standard output, so it
 // goes out in order with the game's text.
 static int NaVystup(int znak)
@@ -206,10 +222,8 @@ void SmazObrazovku()
         return;
     tputs(clear_screen, lines > 0 ? lines : 1, NaVystup);
     // Where the terminal can, its scrollback goes too, as clear(1) does.
-    const char* rolovani = tigetstr("E3");
-    // (char*)-1 is tigetstr's answer for a name that is no string capability.
-    const char* zadna = reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
-    if (rolovani != nullptr && rolovani != zadna)
+    const char* rolovani = RetezecTerminalu("E3");
+    if (rolovani != nullptr)
         tputs(rolovani, 1, NaVystup);
 }
 

@@ -33,6 +33,11 @@ void PripravKonzoli();
 // a clear; a pipe or a file gets nothing.
 void SmazObrazovku();
 
+// The string capability nazev (such as "E3") of the terminal description
+// that PripravKonzoli loaded, as terminfo holds it; nullptr where there is
+// none, or no such string in it.
+const char* RetezecTerminalu(const char* nazev);
+
 // Sends what has been printed. When standard output cannot be written, says
 // why on standard error and ends the program with status 1; a reader gone
 // with SIGPIPE at its default ends it by the signal before that.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "pribeh.h"
+#include "pripady.h"
 #include "proces.h"
 #include "rozlozeni.h"
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
             "-4294967291\n-4294967290\n5\n6\n7\nn\n",
             "B 1 1 1 2 3 R5,6,7 Q"},
         Hra{"leading_zeros_are_decimal", "012\n08\n0x5\n5\nn\n", "B 1 2 3 3 R12,8,5 Q"}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 // The question is asked until the first non-blank character is a, A, n or N.
 INSTANTIATE_TEST_SUITE_P(
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
             "1\n2\n3\nA 5\n4\n5\n6\nn\n",
             "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q"},
         Hra{"input_after_n_is_left_unread", "1\n2\n3\nn\n4\n5\n6\n", "B 1 2 3 R1,2,3 Q"}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 // Once input ends no entry can arrive: a line feed, status 0, no clearing.
 // A last line without its line feed is still an entry, whatever it holds: a
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hra{"n_without_line_feed", "1\n2\n3\nn", "B 1 2 3 R1,2,3 Q"},
         Hra{"last_answer_invalid", "1\n2\n3\nx", "B 1 2 3 R1,2,3 Q Q LF"},
         Hra{"in_second_game", "1\n2\n3\na\n4\n", "B 1 2 3 R1,2,3 Q B 1 2 LF"}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 INSTANTIATE_TEST_SUITE_P(
     LastLineRejected, HraTest,
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hra{"lone_plus", "+", "B 1 1 LF"}, Hra{"lone_minus", "-", "B 1 1 LF"},
         Hra{"text", "abc", "B 1 1 LF"}, Hra{"already_chosen", "4\n4", "B 1 2 2 LF"},
         Hra{"text_at_third_prompt", "1\n2\nabc", "B 1 2 3 3 LF"}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 // Output appended to a file (loterie >> log) goes after what the file held:
 // the game keeps its standard output's flags, append included.
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
             Podminky(Vystup::Utnuta, Podani::PriCteni),
             "",
             EPIPE}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 INSTANTIATE_TEST_SUITE_P(
     Input, SelhaniTest,
@@ -371,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
             "5\n7\n12\na\n",
             ECONNRESET,
             "B 1 2 3 R5,7,12 Q B 1"}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 {
@@ -558,10 +559,8 @@ TEST(Harness, PassesWithAStandardDescriptorClosed)
         const pid_t pid = fork();
         if (pid == 0) {
             setpgid(0, 0);
-            const int nic = open("/dev/null", O_RDWR);
             for (int fd = 0; fd <= 2; ++fd)
-                dup2(nic, fd);
-            close(nic);
+                OtevriJako("/dev/null", O_RDWR, fd);
             close(zavreny);
             execl("/proc/self/exe", "loterie_hra_test", filtr, static_cast<char*>(nullptr));
             _exit(127);

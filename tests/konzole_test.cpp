@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "konzole.h"
+#include "pripady.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             Stav::Dalsi,
             "next\n"}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 // A last line without its line feed still counts, whatever it holds; past it
 // nothing can.
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pripad{"lone_sign_at_end", "-", Cteni::Cislo, true, Stav::Konec, ""},
         Pripad{"nothing", "", Cteni::Cislo, true, Stav::Konec, ""},
         Pripad{"blank_lines_only", "\n \n\t", Cteni::Znak, true, Stav::Konec, ""}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 TEST_F(Konzole, SmazVstupKeepsTheEndOfInput)
 {
@@ -333,6 +334,23 @@ TEST_F(Konzole, SmazObrazovkuSendsNothingWithoutATerminal)
 #endif
     EXPECT_EQ(Vystup(), "");
 }
+
+#ifndef _WIN32
+// Only strings: none for a name that is a number or no capability at all
+// (tigetstr answers those with (char*)-1), nor without a description.
+TEST_F(Konzole, RetezecTerminaluGivesTheDescriptionsStringsAlone)
+{
+    int chyba = 0;
+    ASSERT_EQ(setupterm("xterm", -1, &chyba), 0)
+        << "no terminfo entry for xterm (Debian: ncurses-base)";
+    ASSERT_NE(clear_screen, nullptr);
+    EXPECT_STREQ(RetezecTerminalu("clear"), clear_screen);
+    EXPECT_EQ(RetezecTerminalu("cols"), nullptr);
+    EXPECT_EQ(RetezecTerminalu("loterie-no-such-capability"), nullptr);
+    del_curterm(cur_term);
+    EXPECT_EQ(RetezecTerminalu("clear"), nullptr);
+}
+#endif
 
 // A stream buffer whose writes fail, setting errno to chyba as a full disk's
 // do, or leaving it alone where chyba is 0. One that holds its output fails

@@ -123,6 +123,22 @@ void Proved(const std::vector<std::string>& prikaz, const std::vector<int>& igno
     _exit(127);
 }
 
+void OtevriJako(const char* cesta, int priznaky, int fd)
+{
+    const int otevreny = open(cesta, priznaky);
+    if (otevreny < 0 || dup2(otevreny, fd) < 0)
+        _exit(127);
+    if (otevreny != fd)
+        close(otevreny);
+}
+
+int Zbyva(std::chrono::steady_clock::time_point konec)
+{
+    const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
+        konec - std::chrono::steady_clock::now());
+    return zbyva.count() <= 0 ? 0 : static_cast<int>(zbyva.count());
+}
+
 namespace {
 
 // The first line of a file under /proc, or "" when it cannot be read.
@@ -160,12 +176,26 @@ std::string Volani(pid_t pid)
     return cislo.empty() || cislo == "running" || cislo == "-1" ? "" : cislo + " " + argument;
 }
 
-// The state letter of /proc/PID/stat: R running, S sleeping, Z ended, ...
-char Stav(pid_t pid)
+// What /proc/PID/stat tells of a process: its state letter (R running, S
+// sleeping, Z ended, ...), '?' where it cannot be read, and its process group.
+struct Stat {
+    char stav = '?';
+    long skupina = 0;
+};
+
+Stat CtiStat(const std::string& pid)
 {
-    const std::string radek = PrvniRadek("/proc/" + std::to_string(pid) + "/stat");
-    const std::size_t konec = radek.rfind(')');  // the command name may hold anything
-    return konec == std::string::npos || konec + 2 >= radek.size() ? '?' : radek[konec + 2];
+    const std::string radek = PrvniRadek("/proc/" + pid + "/stat");
+    // After the command name, which may hold anything: state, parent, group.
+    const std::size_t zavorka = radek.rfind(')');
+    Stat stat;
+    if (zavorka == std::string::npos)
+        return stat;
+    std::istringstream pole(radek.substr(zavorka + 1));
+    long rodic = 0;
+    if (!(pole >> stat.stav >> rodic >> stat.skupina))
+        stat.stav = '?';
+    return stat;
 }
 
 }  // namespace
@@ -176,20 +206,14 @@ bool CekaVeVolani(pid_t pid, long volani, int fd)
     hledane << volani << " 0x" << std::hex << fd;
     // Asleep between two looks that find it in the call: waiting there, not
     // passing through.
-    return Volani(pid) == hledane.str() && Stav(pid) == 'S' && Volani(pid) == hledane.str();
+    return Volani(pid) == hledane.str() && CtiStat(std::to_string(pid)).stav == 'S' &&
+           Volani(pid) == hledane.str();
 }
 
 namespace {
 
 // More output than any scripted game writes: the game is looping.
 const std::size_t NejvicVystupu = 64U << 20;
-
-int Zbyva(std::chrono::steady_clock::time_point konec)
-{
-    const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
-        konec - std::chrono::steady_clock::now());
-    return zbyva.count() <= 0 ? 0 : static_cast<int>(zbyva.count());
-}
 
 // Waits, without reaping it, until pid has exited; false when konec passes
 // first. A pidfd tells at once; without one (an older kernel, a seccomp
@@ -248,15 +272,8 @@ int ZabijKromeVedouciho(pid_t skupina)
         const long pid = std::strtol(polozka->d_name, &konec, 10);
         if (*konec != '\0' || pid <= 0 || pid == skupina)
             continue;
-        // After the command name, which may hold anything: state, parent, group.
-        const std::string radek = PrvniRadek("/proc/" + std::string(polozka->d_name) + "/stat");
-        const std::size_t zavorka = radek.rfind(')');
-        if (zavorka == std::string::npos)
-            continue;
-        std::istringstream pole(radek.substr(zavorka + 1));
-        char stav = 0;
-        long rodic = 0, jeho = 0;
-        if (pole >> stav >> rodic >> jeho && jeho == skupina) {
+        const Stat stat = CtiStat(polozka->d_name);
+        if (stat.stav != '?' && stat.skupina == skupina) {
             kill(static_cast<pid_t>(pid), SIGKILL);
             ++nalezeno;
         }
@@ -347,21 +364,14 @@ pid_t Rozjed(
     for (int fd : zavrit)
         if (fd > STDERR_FILENO)
             close(fd);
-    if (volby.vystup == Vystup::Plny) {
-        const int plny = open("/dev/full", O_WRONLY);
-        if (plny < 0 || dup2(plny, STDOUT_FILENO) < 0)
-            _exit(127);
-        close(plny);
-    } else if (volby.vystup == Vystup::Zavreny) {
+    if (volby.vystup == Vystup::Plny)
+        OtevriJako("/dev/full", O_WRONLY, STDOUT_FILENO);
+    else if (volby.vystup == Vystup::Zavreny)
         close(STDOUT_FILENO);
-    }
-    if (!ZTestu(volby.zdroj)) {
-        const int zdroj = volby.zdroj == Zdroj::Adresar ? open("/", O_RDONLY | O_DIRECTORY)
-                                                        : open("/dev/null", O_WRONLY);
-        if (zdroj < 0 || dup2(zdroj, STDIN_FILENO) < 0)
-            _exit(127);
-        close(zdroj);
-    }
+    if (volby.zdroj == Zdroj::Adresar)
+        OtevriJako("/", O_RDONLY | O_DIRECTORY, STDIN_FILENO);
+    else if (volby.zdroj == Zdroj::JenZapis)
+        OtevriJako("/dev/null", O_WRONLY, STDIN_FILENO);
     for (const auto& [fd, neblokujici] :
          {std::pair{STDIN_FILENO, volby.neblokujiciVstup},
           std::pair{STDOUT_FILENO, volby.neblokujiciVystup}}) {

@@ -106,6 +106,13 @@ std::string PodProstrednikemNelze(const char* duvod);
 [[noreturn]] void
 Proved(const std::vector<std::string>& prikaz, const std::vector<int>& ignorovane = {});
 
+// In a freshly forked child: opens cesta with priznaky (O_RDONLY, ...) as its
+// descriptor fd. Exits with status 127, as Proved does, when it cannot.
+void OtevriJako(const char* cesta, int priznaky, int fd);
+
+// The milliseconds left until konec, as poll takes them; 0 once it has passed.
+int Zbyva(std::chrono::steady_clock::time_point konec);
+
 // Why the game's waits cannot be watched in /proc here, or "" when they can:
 // the game itself, started as every test starts it, must be seen asleep in
 // its read of standard input. The kernel may refuse to show it (a game that

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "pribeh.h"
+#include "pripady.h"
 #include "proces.h"
 #include "terminfo.h"
 
@@ -137,12 +138,8 @@ public:
                 for (int fd : roura)
                     if (fd >= 0)
                         close(fd);
-            if (zapojeni.vstupZAdresare) {
-                const int adresar = open("/", O_RDONLY | O_DIRECTORY);
-                if (adresar < 0 || dup2(adresar, STDIN_FILENO) < 0)
-                    _exit(127);
-                close(adresar);
-            }
+            if (zapojeni.vstupZAdresare)
+                OtevriJako("/", O_RDONLY | O_DIRECTORY, STDIN_FILENO);
             Proved(
                 zapojeni.prikaz.empty() ? Program() : zapojeni.prikaz,
                 zapojeni.ignorujSighup ? std::vector<int>{SIGHUP} : std::vector<int>{});
@@ -323,12 +320,11 @@ private:
     // them are closed, or the bound passes.
     bool Precti(std::chrono::steady_clock::time_point konec)
     {
-        const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
-            konec - std::chrono::steady_clock::now());
-        if (zbyva.count() <= 0 || (master_ < 0 && vystup_ < 0 && chyby_ < 0))
+        const int zbyva = Zbyva(konec);
+        if (zbyva == 0 || (master_ < 0 && vystup_ < 0 && chyby_ < 0))
             return false;
         pollfd fds[3] = {{master_, POLLIN, 0}, {vystup_, POLLIN, 0}, {chyby_, POLLIN, 0}};
-        if (poll(fds, 3, static_cast<int>(zbyva.count())) <= 0)
+        if (poll(fds, 3, zbyva) <= 0)
             return false;
         for (int k = 0; k < 3; ++k) {
             if (fds[k].revents == 0)
@@ -489,7 +485,7 @@ INSTANTIATE_TEST_SUITE_P(
             Spoj(Deska(), {"Vyberte 1. cislo: 5", "Vyberte 2. cislo: 7", "Vyberte 3. cislo:"})},
         KonecVstupu{"replay_question", {"5", "7", "12"}, PoVyberu()},
         KonecVstupu{"second_game", {"5", "7", "12", "a"}, Spoj(Deska(), PrvniVyzva)}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 // A terminal that cannot clear, or that the game cannot look up, gets no
 // clear: a whole run plays on one screen, and nothing but text and the
@@ -553,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
         BezMazani{"no_TERM", nullptr, false},
         BezMazani{"unknown_TERM", "loterie-no-such-terminal", false},
         BezMazani{"dumb", "dumb", false}, BezMazani{"scrollback_but_no_clear", "loterie-e3", true}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 // What clear(1) sends on the terminal that zapojeni describes, or "" where it
 // cannot run; stav tells its exit status.
@@ -670,7 +666,7 @@ INSTANTIATE_TEST_SUITE_P(
         Necitelny{
             "error_into_a_pipe", false, true, Spoj(Deska(), {"Vyberte 1. cislo:"}), {10, 0}, ""},
         Necitelny{"output_into_a_pipe", true, false, {"!"}, {1, 0}, DESKA + "Vyberte 1. cislo: "s}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 // The clear takes the scrollback too, where the terminal can: right after
 // the screen's clear comes the entry's E3.
@@ -776,7 +772,7 @@ TEST_F(Terminal, HangUpDuringTheLastClearIsAFailure)
 
     const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!CekaVeVolani(hra.Pid(), SYS_write, STDOUT_FILENO)) {
-        ASSERT_LT(std::chrono::steady_clock::now(), konec) << "the game never waited in its write";
+        ASSERT_GT(Zbyva(konec), 0) << "the game never waited in its write";
         pollfd nic{-1, 0, 0};
         poll(&nic, 1, 2);  // a look at /proc every 2 ms
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "konzole.h"
 #include "proces.h"
 
 // term.h defines a macro for every capability; it stays in this file, after
@@ -35,9 +36,8 @@ int Tic(const std::string& adresar, const std::string& zdroj)
 {
     const pid_t pid = fork();
     if (pid == 0) {
-        const int nic = open("/dev/null", O_WRONLY);
-        if (nic < 0 || dup2(nic, STDOUT_FILENO) < 0 || dup2(nic, STDERR_FILENO) < 0)
-            _exit(126);
+        OtevriJako("/dev/null", O_WRONLY, STDOUT_FILENO);
+        OtevriJako("/dev/null", O_WRONLY, STDERR_FILENO);
         Proved({"tic", "-x", "-o", adresar, zdroj});
     }
     int status = 0;
@@ -85,16 +85,14 @@ private:
 
 }  // namespace
 
-std::string Schopnost(const char* term, const char* nazev)
+std::string Schopnost(const std::string& term, const char* nazev)
 {
     bajty.clear();
     int chyba = 0;
-    if (setupterm(term, -1, &chyba) != 0)
+    if (setupterm(term.c_str(), -1, &chyba) != 0)
         return "";
-    const char* hodnota = tigetstr(nazev);
-    // (char*)-1 is tigetstr's answer for a name that is no string capability.
-    const char* zadna = reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
-    if (hodnota != nullptr && hodnota != zadna)
+    const char* hodnota = RetezecTerminalu(nazev);
+    if (hodnota != nullptr)
         tputs(hodnota, 1, Pridej);
     del_curterm(cur_term);
     return bajty;

@@ -7,7 +7,7 @@
 
 // What the terminfo entry of term sends for the string capability nazev
 // (such as "clear" or "E3"), padding done; "" where it has none.
-std::string Schopnost(const char* term, const char* nazev);
+std::string Schopnost(const std::string& term, const char* nazev);
 
 // A directory of the tests' own terminfo entries, for TERMINFO, compiled by
 // tic once a process and removed at its exit:
