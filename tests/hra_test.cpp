@@ -190,12 +190,18 @@ TEST(Hra, DrawsFairlyAndAfreshEveryGame)
     EXPECT_EQ(Nefer(losy), "");
 }
 
-// Why faketime cannot freeze a clock here, or "".
-std::string BezFaketime()
+// What keeps faketime from freezing the game's clock here.
+Nedostatek ChybiFaketime()
 {
-    return std::system("faketime -f '2026-12-15 12:00:00' true >/dev/null 2>&1") == 0
-               ? ""
-               : "faketime is not installed, or cannot fake a clock here";
+#ifdef LOTERIE_SANITIZE
+    return "faketime's preloaded clock hangs the sanitizer runtime";
+#else
+    if (PodProstrednikem())
+        return "faketime fakes a native process's clock only (Wine asks its server)";
+    return ChybiKdyz(
+        std::system("faketime -f '2026-12-15 12:00:00' true >/dev/null 2>&1") != 0,
+        "faketime is not installed, or cannot fake a clock here");
+#endif
 }
 
 // Runs within one second of the clock share the seed and so the draws; runs
@@ -203,17 +209,11 @@ std::string BezFaketime()
 // another's games a few games later.
 TEST(Hra, SeedsFromTheClock)
 {
-#ifdef LOTERIE_SANITIZE
-    PRESKOC_KDYZ("faketime's preloaded clock hangs the sanitizer runtime");
-#endif
-    PRESKOC_KDYZ(PodProstrednikemNelze(
-        "faketime fakes a native process's clock only (Wine asks its server)"));
-    // A frozen clock (-f, a time without @): a game that starts late still
-    // reads the same second.
-    PRESKOC_KDYZ(BezFaketime());
+    PRESKOC_KDYZ(ChybiFaketime());
 
-    // The draws of a run of her games at the frozen time cas; a run that did
-    // not play them all to its end is a failure of its own.
+    // The draws of a run of her games at the frozen time cas (-f, a time
+    // without @: a game that starts late still reads the same second); a
+    // run that did not play them all to its end is a failure of its own.
     const int her = 10;
     auto losy = [](const char* cas) {
         std::vector<Zprava> zpravy;
@@ -304,7 +304,7 @@ TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
 {
     const Selhani& s = GetParam();
     if (s.volby.podani == Podani::PriCteni)
-        PRESKOC_KDYZ(NepoznamCekaniNaVstup());
+        PRESKOC_KDYZ(ChybiCekaniNaVstup());
     const Beh beh = Spust(s.vstup, s.volby);
     ASSERT_FALSE(beh.vyprselo) << "still running; it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(beh.status, 1);
@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 {
     PRESKOC_KDYZ(
-        PodProstrednikemNelze("Windows has no SIGPIPE: there a gone reader is a failed write"));
+        ChybiBezProstrednika("Windows has no SIGPIPE: there a gone reader is a failed write"));
     Volby volby;
     volby.vystup = Vystup::Utnuta;
     const Beh beh = Spust(TisiceHer(), volby);
@@ -390,7 +390,7 @@ TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 // typing comes: here only once the game waits for it.
 TEST(Hra, NonBlockingInputWaitsForLateData)
 {
-    PRESKOC_KDYZ(NepoznamCekaniNaVstup());
+    PRESKOC_KDYZ(ChybiCekaniNaVstup());
     Volby volby;
     volby.neblokujiciVstup = true;
     volby.podani = Podani::PriCteni;
@@ -404,7 +404,7 @@ TEST(Hra, NonBlockingInputWaitsForLateData)
 // full pipe until the reader comes, and no byte is lost or doubled.
 TEST(Hra, NonBlockingOutputWaitsForALateReader)
 {
-    PRESKOC_KDYZ(NevidimVolani());
+    PRESKOC_KDYZ(ChybiVolani());
     // Far more than a pipe holds.
     const int her = 600;
     Volby volby;
@@ -422,9 +422,10 @@ TEST(Hra, NonBlockingOutputWaitsForALateReader)
 // question.
 TEST(Hra, WritesOncePerPrompt)
 {
-    PRESKOC_KDYZ(PodProstrednikemNelze("strace would count Wine's own writes"));
-    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0)
-        PRESKOC_KDYZ("strace is not installed, or cannot trace here");
+    PRESKOC_KDYZ(ChybiBezProstrednika("strace would count Wine's own writes"));
+    PRESKOC_KDYZ(ChybiKdyz(
+        std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0,
+        "strace is not installed, or cannot trace here"));
     std::string stopa = DocasnySoubor("loterie-zapisy");
     const int fd = mkstemp(stopa.data());
     ASSERT_GE(fd, 0) << stopa;
@@ -528,11 +529,7 @@ TEST(Harness, EndsAHungWrapperWithAllItsChildren)
 // game is gone, and so removes its shared memory.
 TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
 {
-#ifdef LOTERIE_SANITIZE
-    PRESKOC_KDYZ("faketime's preloaded clock hangs the sanitizer runtime");
-#endif
-    PRESKOC_KDYZ(PodProstrednikemNelze("faketime fakes a native process's clock only"));
-    PRESKOC_KDYZ(BezFaketime());
+    PRESKOC_KDYZ(ChybiFaketime());
     Volby volby;
     // Given up at its first prompt, which it waits at for ever.
     volby.vzdejPo = "Vyberte 1. cislo: ";
@@ -551,8 +548,8 @@ TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
 // still passes: the harness's pipes never take the closed one's number.
 TEST(Harness, PassesWithAStandardDescriptorClosed)
 {
-    PRESKOC_KDYZ(
-        access("/proc/self/exe", X_OK) == 0 ? "" : "no /proc/self/exe to run this binary again");
+    PRESKOC_KDYZ(ChybiKdyz(
+        access("/proc/self/exe", X_OK) != 0, "no /proc/self/exe to run this binary again"));
     const char* filtr = "--gtest_filter=Entries/HraTest.TellsTheExpectedStory/plain_game"
                         ":Input/SelhaniTest.EndsWithTheReasonAndStatus1/directory";
     for (int zavreny = 0; zavreny <= 2; ++zavreny) {

@@ -64,9 +64,14 @@ bool PodProstrednikem()
     return Program().size() > 1;
 }
 
-std::string PodProstrednikemNelze(const char* duvod)
+Nedostatek ChybiKdyz(bool chybi, const std::string& duvod)
 {
-    return PodProstrednikem() ? duvod : "";
+    return chybi ? Nedostatek(duvod) : std::nullopt;
+}
+
+Nedostatek ChybiBezProstrednika(const char* duvod)
+{
+    return ChybiKdyz(PodProstrednikem(), duvod);
 }
 
 bool KonciNa(const std::string& text, const std::string& konec)
@@ -383,10 +388,11 @@ pid_t Rozjed(
 
 // Starts the game as Spust does, its input a pipe that stays open and
 // empty, and looks for it asleep in its read of standard input once its
-// first prompt is out. Returns why it cannot be seen there, or "".
-std::string ZkusCekani()
+// first prompt is out. Returns why it cannot be seen there, or nothing.
+Nedostatek ZkusCekani()
 {
-    int dovnitr[2] = {-1, -1}, ven[2] = {-1, -1};
+    int dovnitr[2] = {-1, -1};
+    int ven[2] = {-1, -1};
     if (pipe(dovnitr) != 0 || pipe(ven) != 0)
         return "no pipe for the probe: " + std::string(std::strerror(errno));
     const pid_t pid = Rozjed(
@@ -394,9 +400,10 @@ std::string ZkusCekani()
     close(dovnitr[0]);
     close(ven[1]);
 
-    // Bounds generous for a busy machine; past them the tests skip, never fail.
+    // A bound generous for a busy machine: a game not seen asleep within it
+    // makes the tests that need it skip, or fail where skips are refused.
     const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::string duvod = pid < 0 ? "the game cannot be started" : "the game printed no prompt";
+    Nedostatek duvod = pid < 0 ? "the game cannot be started" : "the game printed no prompt";
     bool vypsano = false;
     while (pid > 0) {
         pollfd fd{ven[0], POLLIN, 0};
@@ -408,7 +415,7 @@ std::string ZkusCekani()
         }
         if (vypsano) {
             if (CekaVeVolani(pid, SYS_read, 0)) {
-                duvod.clear();
+                duvod.reset();
                 break;
             }
             bool precteno = false;
@@ -434,21 +441,21 @@ std::string ZkusCekani()
 
 }  // namespace
 
-const std::string& NevidimCekani()
+const Nedostatek& ChybiPohledDoProc()
 {
-    static const std::string duvod = ZkusCekani();
+    static const Nedostatek duvod = ZkusCekani();
     return duvod;
 }
 
-std::string NepoznamCekaniNaVstup()
+Nedostatek ChybiCekaniNaVstup()
 {
-    return PodProstrednikem() ? "" : NevidimCekani();
+    return PodProstrednikem() ? std::nullopt : ChybiPohledDoProc();
 }
 
-std::string NevidimVolani()
+Nedostatek ChybiVolani()
 {
     return PodProstrednikem() ? "where Wine's process waits is not visible from outside"
-                              : NevidimCekani();
+                              : ChybiPohledDoProc();
 }
 
 Beh Spust(const std::string& vstup, const Volby& volby)

@@ -5,7 +5,9 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 struct Beh {
@@ -73,17 +75,27 @@ std::string Ukazka(const std::string& text);
 // fails instead, so that no skip hides a fault.
 bool BezPreskoceni();
 
-// Skips the running test with the reason duvod, or fails it where skips are
-// refused; does nothing when duvod is "".
-#define PRESKOC_KDYZ(duvod)                                                                        \
+// What this machine lacks for a test: nothing, or why the test cannot run
+// here. The Chybi... functions below give it, and PRESKOC_KDYZ takes it.
+using Nedostatek = std::optional<std::string>;
+
+// Skips the running test with the reason that nedostatek gives, or fails it
+// where skips are refused; does nothing when nothing lacks.
+#define PRESKOC_KDYZ(nedostatek)                                                                   \
     do {                                                                                           \
-        const std::string duvod_ = (duvod);                                                        \
-        if (!duvod_.empty()) {                                                                     \
+        static_assert(                                                                             \
+            std::is_same_v<std::decay_t<decltype(nedostatek)>, Nedostatek>,                        \
+            "PRESKOC_KDYZ takes a Nedostatek, as the Chybi... functions give it");                 \
+        const Nedostatek nedostatek_ = (nedostatek);                                               \
+        if (nedostatek_) {                                                                         \
             if (BezPreskoceni())                                                                   \
-                FAIL() << "would skip, but skips are refused here: " << duvod_;                    \
-            GTEST_SKIP() << duvod_;                                                                \
+                FAIL() << "would skip, but skips are refused here: " << *nedostatek_;              \
+            GTEST_SKIP() << *nedostatek_;                                                          \
         }                                                                                          \
     } while (false)
+
+// duvod where chybi holds, else nothing.
+Nedostatek ChybiKdyz(bool chybi, const std::string& duvod);
 
 // True when $LOTERIE_PROGRAM names another build than the native one.
 bool JinyProgram();
@@ -96,8 +108,9 @@ bool PodProstrednikem();
 // "/usr/lib/wine/wine64 build/mingw/loterie.exe"), else the native build.
 std::vector<std::string> Program();
 
-// duvod where the game runs under another program, else "".
-std::string PodProstrednikemNelze(const char* duvod);
+// duvod where the game runs under another program: what that program does
+// otherwise than the game itself.
+Nedostatek ChybiBezProstrednika(const char* duvod);
 
 // In a freshly forked child: gives it the signal dispositions and mask a
 // shell gives a command (the signals in ignorovane ignored, as a parent such
@@ -113,22 +126,22 @@ void OtevriJako(const char* cesta, int priznaky, int fd);
 // The milliseconds left until konec, as poll takes them; 0 once it has passed.
 int Zbyva(std::chrono::steady_clock::time_point konec);
 
-// Why the game's waits cannot be watched in /proc here, or "" when they can:
-// the game itself, started as every test starts it, must be seen asleep in
-// its read of standard input. The kernel may refuse to show it (a game that
-// is not dumpable, ptrace restricted) or show another architecture's
-// numbers (an emulator); tests that need it skip then. Looked at once.
-const std::string& NevidimCekani();
+// What keeps the game's waits from being watched in /proc here: the game
+// itself, started as every test starts it, must be seen asleep in its read
+// of standard input. The kernel may refuse to show it (a game that is not
+// dumpable, ptrace restricted) or show another architecture's numbers (an
+// emulator). Looked at once.
+const Nedostatek& ChybiPohledDoProc();
 
-// Why a test cannot tell when the game waits for its input, or "": natively
-// /proc must show it (NevidimCekani); under another program the game's first
-// output tells.
-std::string NepoznamCekaniNaVstup();
+// What keeps a test from telling when the game waits for its input:
+// natively /proc must show it (ChybiPohledDoProc); under another program the
+// game's first output tells.
+Nedostatek ChybiCekaniNaVstup();
 
-// Why a test cannot see the game wait in a system call, or "": natively as
-// NevidimCekani; under another program never, as its waits are not the
-// game's own.
-std::string NevidimVolani();
+// What keeps a test from seeing the game wait in a system call: natively as
+// ChybiPohledDoProc; under another program it never can, as its waits are
+// not the game's own.
+Nedostatek ChybiVolani();
 
 // True when the process pid sleeps in the system call volani (SYS_read,
 // SYS_write, ...) on the descriptor fd, as /proc/PID/syscall and

@@ -368,7 +368,7 @@ protected:
     {
         const int pty = posix_openpt(O_RDWR | O_NOCTTY);
         PRESKOC_KDYZ(
-            pty < 0 ? "no pseudo-terminal can be opened here: "s + std::strerror(errno) : "");
+            ChybiKdyz(pty < 0, "no pseudo-terminal can be opened here: "s + std::strerror(errno)));
         close(pty);
     }
 };
@@ -461,7 +461,7 @@ class TerminalKonec : public Terminal, public ::testing::WithParamInterface<Kone
 TEST_P(TerminalKonec, EndOfFileKeyEndsWithoutClearing)
 {
     PRESKOC_KDYZ(
-        PodProstrednikemNelze("Wine's console does not pass Ctrl-Z and Enter on as end of input"));
+        ChybiBezProstrednika("Wine's console does not pass Ctrl-Z and Enter on as end of input"));
     const KonecVstupu& k = GetParam();
     Pty hra;
     ASSERT_TRUE(hra.Bezi());
@@ -508,14 +508,13 @@ class TerminalBezMazani : public Terminal, public ::testing::WithParamInterface<
 TEST_P(TerminalBezMazani, PlaysAWholeRunUncleared)
 {
     PRESKOC_KDYZ(
-        PodProstrednikemNelze("a Windows console always has cls; TERM means nothing to it"));
+        ChybiBezProstrednika("a Windows console always has cls; TERM means nothing to it"));
     const BezMazani& b = GetParam();
     Zapojeni zapojeni;
     zapojeni.term = b.term;
-    std::string duvod;
-    const std::string terminfo = b.vlastni ? VlastniTerminfo(&duvod) : "";
+    const std::string terminfo = b.vlastni ? VlastniTerminfo() : "";
     if (b.vlastni) {
-        PRESKOC_KDYZ(terminfo.empty() ? duvod : "");
+        PRESKOC_KDYZ(ChybiVlastniTerminfo());
         zapojeni.terminfo = terminfo.c_str();
     }
     Pty hra(zapojeni);
@@ -571,17 +570,16 @@ class TerminalVypln : public Terminal, public ::testing::WithParamInterface<bool
 TEST_P(TerminalVypln, ClearIsPaddedForTheWholeScreenAsClearPadsIt)
 {
     PRESKOC_KDYZ(
-        PodProstrednikemNelze("a Windows console clears with cls, not with terminfo's strings"));
-    std::string duvod;
-    const std::string terminfo = VlastniTerminfo(&duvod);
-    PRESKOC_KDYZ(terminfo.empty() ? duvod : "");
+        ChybiBezProstrednika("a Windows console clears with cls, not with terminfo's strings"));
+    PRESKOC_KDYZ(ChybiVlastniTerminfo());
+    const std::string terminfo = VlastniTerminfo();
     Zapojeni zapojeni;
     zapojeni.term = "loterie-pad";
     zapojeni.terminfo = terminfo.c_str();
     zapojeni.radku = 40;
     int stav = 0;
     const std::string clear = CoPosilaClear(zapojeni, &stav);
-    PRESKOC_KDYZ(stav == 127 ? "clear(1) is not installed (Debian: ncurses-bin)" : "");
+    PRESKOC_KDYZ(ChybiKdyz(stav == 127, "clear(1) is not installed (Debian: ncurses-bin)"));
     ASSERT_EQ(stav, 0);
     const auto vyplne = [](const std::string& bajty) {
         return std::count(bajty.begin(), bajty.end(), '\0');
@@ -631,7 +629,7 @@ TEST_P(TerminalNecitelny, UnreadableInputIsToldOnAFreshLine)
 {
     const Necitelny& n = GetParam();
     if (n.vystupRourou || n.chybyRourou)
-        PRESKOC_KDYZ(PodProstrednikemNelze("Wine's console owns the terminal for every stream"));
+        PRESKOC_KDYZ(ChybiBezProstrednika("Wine's console owns the terminal for every stream"));
     Zapojeni zapojeni;
     zapojeni.vstupZAdresare = true;
     zapojeni.vystupRourou = n.vystupRourou;
@@ -673,13 +671,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Terminal, ClearsTheScrollbackWithTheScreen)
 {
     PRESKOC_KDYZ(
-        PodProstrednikemNelze("a Windows console clears with cls, not with terminfo's strings"));
+        ChybiBezProstrednika("a Windows console clears with cls, not with terminfo's strings"));
     const std::string obrazovka = Schopnost("xterm", "clear");
     const std::string rolovani = Schopnost("xterm", "E3");
-    PRESKOC_KDYZ(
-        obrazovka.empty() || rolovani.empty()
-            ? "this machine's terminfo entry for xterm has no clear or no E3"
-            : "");
+    PRESKOC_KDYZ(ChybiKdyz(
+        obrazovka.empty() || rolovani.empty(),
+        "this machine's terminfo entry for xterm has no clear or no E3"));
     Pty hra;
     ASSERT_TRUE(hra.Bezi());
     Odpovidej(hra, {"5", "7", "12", "n"});
@@ -741,7 +738,7 @@ TEST_F(Terminal, InputFromAPipeStillClearsTheScreen)
 TEST_F(Terminal, EndOfFileKeyAfterAPartEntryIsNeededOnceMore)
 {
     PRESKOC_KDYZ(
-        PodProstrednikemNelze("Wine's console does not pass Ctrl-Z and Enter on as end of input"));
+        ChybiBezProstrednika("Wine's console does not pass Ctrl-Z and Enter on as end of input"));
     Pty hra;
     ASSERT_TRUE(hra.Bezi());
     ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
@@ -760,7 +757,7 @@ TEST_F(Terminal, EndOfFileKeyAfterAPartEntryIsNeededOnceMore)
 // closed only once it does.
 TEST_F(Terminal, HangUpDuringTheLastClearIsAFailure)
 {
-    PRESKOC_KDYZ(NevidimVolani());
+    PRESKOC_KDYZ(ChybiVolani());
     Zapojeni zapojeni;
     zapojeni.chybyRourou = true;
     zapojeni.ignorujSighup = true;

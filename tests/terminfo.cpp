@@ -47,14 +47,14 @@ int Tic(const std::string& adresar, const std::string& zdroj)
 }
 
 // The entries compiled into a temporary directory, which goes with the
-// object; cesta is "" where they could not be made, and duvod says why.
+// object; cesta is "" where they could not be made, and chybi says why.
 class Adresar {
 public:
     Adresar()
     {
         std::string vzor = DocasnySoubor("loterie-terminfo");
         if (mkdtemp(vzor.data()) == nullptr) {
-            duvod = "no temporary directory for the tests' terminfo entries";
+            chybi = "no temporary directory for the tests' terminfo entries";
             return;
         }
         koren_ = vzor;
@@ -64,7 +64,7 @@ public:
         if (status == 0)
             cesta = koren_ + "/db";
         else
-            duvod = status == 127 ? "tic is not installed (Debian: ncurses-bin)"
+            chybi = status == 127 ? "tic is not installed (Debian: ncurses-bin)"
                                   : "tic cannot compile the tests' terminfo entries";
     }
     ~Adresar()
@@ -77,7 +77,7 @@ public:
     Adresar& operator=(const Adresar&) = delete;
 
     std::string cesta;
-    std::string duvod;
+    Nedostatek chybi;
 
 private:
     std::string koren_;
@@ -98,9 +98,22 @@ std::string Schopnost(const std::string& term, const char* nazev)
     return bajty;
 }
 
-std::string VlastniTerminfo(std::string* duvod)
+namespace {
+
+const Adresar& Vlastni()
 {
     static const Adresar adresar;
-    *duvod = adresar.duvod;
-    return adresar.cesta;
+    return adresar;
+}
+
+}  // namespace
+
+std::string VlastniTerminfo()
+{
+    return Vlastni().cesta;
+}
+
+Nedostatek ChybiVlastniTerminfo()
+{
+    return Vlastni().chybi;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "proces.h"
+
 // What the terminfo entry of term sends for the string capability nazev
 // (such as "clear" or "E3"), padding done; "" where it has none.
 std::string Schopnost(const std::string& term, const char* nazev);
@@ -13,7 +15,10 @@ std::string Schopnost(const std::string& term, const char* nazev);
 // tic once a process and removed at its exit:
 //   loterie-pad  its clear pads for every line of the screen, with no xon
 //   loterie-e3   it clears the scrollback (E3), but has no clear
-// "" where they cannot be made; duvod then says why.
-std::string VlastniTerminfo(std::string* duvod);
+// "" where they cannot be made.
+std::string VlastniTerminfo();
+
+// What keeps the tests' own terminfo entries from being made here.
+Nedostatek ChybiVlastniTerminfo();
 
 #endif
