@@ -47,7 +47,7 @@ TEST_P(HraTest, TellsTheExpectedStory)
 {
     const Hra& hra = GetParam();
     const Beh beh = Spust(hra.vstup);
-    ASSERT_FALSE(beh.vyprselo) << "still running; it had shown:\n" << Ukazka(beh.vystup);
+    ASSERT_EQ(beh.konec, Konec::Sam) << "it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(Pribeh(beh.vystup), hra.pribeh);
     EXPECT_EQ(beh.status, 0);
     EXPECT_EQ(beh.chyby, "");
@@ -220,7 +220,7 @@ TEST(Hra, SeedsFromTheClock)
         Volby volby;
         volby.predpona = {"faketime", "-f", cas};
         const Beh beh = Spust(Hry(her), volby);
-        EXPECT_FALSE(beh.vyprselo) << cas;
+        EXPECT_EQ(beh.konec, Konec::Sam) << cas;
         EXPECT_EQ(beh.status, 0) << cas << ": " << beh.chyby;
         EXPECT_EQ(Pribeh(beh.vystup, &zpravy), Pribehy(her, "B 1 2 3 R1,2,3 Q")) << cas;
         std::vector<std::array<int, 3>> vysledek;
@@ -306,7 +306,7 @@ TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
     if (s.volby.podani == Podani::PriCteni)
         PRESKOC_KDYZ(ChybiCekaniNaVstup());
     const Beh beh = Spust(s.vstup, s.volby);
-    ASSERT_FALSE(beh.vyprselo) << "still running; it had shown:\n" << Ukazka(beh.vystup);
+    ASSERT_EQ(beh.konec, Konec::Sam) << "it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(beh.status, 1);
     // The Windows C runtime tells a gone reader as "Invalid argument".
     if (PodProstrednikem()) {
@@ -381,7 +381,7 @@ TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
     Volby volby;
     volby.vystup = Vystup::Utnuta;
     const Beh beh = Spust(TisiceHer(), volby);
-    ASSERT_FALSE(beh.vyprselo);
+    ASSERT_EQ(beh.konec, Konec::Sam);
     EXPECT_EQ(beh.signal, SIGPIPE);
     EXPECT_EQ(beh.chyby, "");
 }
@@ -411,7 +411,7 @@ TEST(Hra, NonBlockingOutputWaitsForALateReader)
     volby.neblokujiciVystup = true;
     volby.vystup = Vystup::Pozde;
     const Beh beh = Spust(Hry(her), volby);
-    ASSERT_FALSE(beh.vyprselo);
+    ASSERT_EQ(beh.konec, Konec::Sam);
     EXPECT_EQ(beh.chyby, "");
     EXPECT_EQ(beh.status, 0);
     EXPECT_EQ(Pribeh(beh.vystup), Pribehy(her, "B 1 2 3 R1,2,3 Q"));
@@ -498,7 +498,7 @@ TEST(Hra, SurvivesHostileInput)
 
         const Beh vysledek = Spust(vstup);
         SCOPED_TRACE("run " + std::to_string(beh) + ", input \"" + Cecko(vstup) + "\"");
-        ASSERT_FALSE(vysledek.vyprselo) << Ukazka(vysledek.vystup);
+        ASSERT_EQ(vysledek.konec, Konec::Sam) << Ukazka(vysledek.vystup);
         EXPECT_EQ(vysledek.status, 0);
         EXPECT_EQ(vysledek.chyby, "");
         const std::string pribeh = Pribeh(vysledek.vystup);
@@ -515,7 +515,7 @@ TEST(Harness, EndsAHungWrapperWithAllItsChildren)
     volby.vzdejPo = "\n";
     volby.predpona = {"sh", "-c", "sleep 100000 & echo $!; wait", "sh"};
     const Beh beh = Spust("", volby);
-    EXPECT_TRUE(beh.vyprselo);
+    EXPECT_EQ(beh.konec, Konec::Vzdano);
     char* konec = nullptr;
     const long dite = std::strtol(beh.vystup.c_str(), &konec, 10);
     ASSERT_TRUE(dite > 0 && *konec == '\n') << "the wrapper told no child: " << beh.vystup;
@@ -536,7 +536,7 @@ TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
     volby.predpona = {"faketime", "-f", "2026-12-15 12:00:00"};
     volby.podani = Podani::Nikdy;
     const Beh beh = Spust("", volby);
-    ASSERT_TRUE(beh.vyprselo);
+    ASSERT_EQ(beh.konec, Konec::Vzdano) << Ukazka(beh.vystup);
     EXPECT_EQ(Pribeh(beh.vystup), "B 1") << "the game never waited for its input";
     for (const char* jmeno : {"faketime_shm_", "sem.faketime_sem_"}) {
         const std::string cesta = "/dev/shm/" + std::string(jmeno) + std::to_string(beh.pid);
@@ -557,7 +557,7 @@ TEST(Harness, PassesWithAStandardDescriptorClosed)
         if (pid == 0) {
             setpgid(0, 0);
             for (int fd = 0; fd <= 2; ++fd)
-                OtevriJako("/dev/null", O_RDWR, fd);
+                OtevriJako(fd, "/dev/null", O_RDWR);
             close(zavreny);
             execl("/proc/self/exe", "loterie_hra_test", filtr, static_cast<char*>(nullptr));
             _exit(127);

@@ -120,6 +120,7 @@ void Proved(const std::vector<std::string>& prikaz, const std::vector<int>& igno
 
     std::vector<std::string> slova = prikaz;
     std::vector<char*> argv;
+    argv.reserve(slova.size() + 1);
     for (std::string& slovo : slova)
         argv.push_back(slovo.data());
     argv.push_back(nullptr);
@@ -128,7 +129,7 @@ void Proved(const std::vector<std::string>& prikaz, const std::vector<int>& igno
     _exit(127);
 }
 
-void OtevriJako(const char* cesta, int priznaky, int fd)
+void OtevriJako(int fd, const char* cesta, int priznaky)
 {
     const int otevreny = open(cesta, priznaky);
     if (otevreny < 0 || dup2(otevreny, fd) < 0)
@@ -176,7 +177,8 @@ std::string Volani(pid_t pid)
     bool precteno = false;
     const std::string obsah = ObsahVolani(pid, &precteno);
     std::istringstream radek(precteno ? obsah : "");
-    std::string cislo, argument;
+    std::string cislo;
+    std::string argument;
     radek >> cislo >> argument;
     return cislo.empty() || cislo == "running" || cislo == "-1" ? "" : cislo + " " + argument;
 }
@@ -205,14 +207,26 @@ Stat CtiStat(const std::string& pid)
 
 }  // namespace
 
-bool CekaVeVolani(pid_t pid, long volani, int fd)
+namespace {
+
+// True when the process pid sleeps in the system call on the descriptor that
+// volani names: asleep between two looks that find it in the call, so
+// waiting there, not passing through.
+bool Spi(pid_t pid, const std::pair<long, int>& volani)
 {
     std::ostringstream hledane;
-    hledane << volani << " 0x" << std::hex << fd;
-    // Asleep between two looks that find it in the call: waiting there, not
-    // passing through.
+    hledane << volani.first << " 0x" << std::hex << volani.second;
     return Volani(pid) == hledane.str() && CtiStat(std::to_string(pid)).stav == 'S' &&
            Volani(pid) == hledane.str();
+}
+
+}  // namespace
+
+bool CekaVeVolani(pid_t pid, Cekani cekani)
+{
+    if (cekani == Cekani::NaVstup)
+        return Spi(pid, {SYS_read, STDIN_FILENO});
+    return Spi(pid, {SYS_write, STDOUT_FILENO}) || Spi(pid, {SYS_writev, STDOUT_FILENO});
 }
 
 namespace {
@@ -344,6 +358,42 @@ struct Konce {
     int chyby = -1;
 };
 
+// In a freshly forked child: its standard streams on konce, and every
+// descriptor in zavrit closed.
+void Presmeruj(const Konce& konce, std::initializer_list<int> zavrit)
+{
+    for (const auto& [z, kam] :
+         {std::pair{konce.vstup, STDIN_FILENO},
+          std::pair{konce.vystup, STDOUT_FILENO},
+          std::pair{konce.chyby, STDERR_FILENO}}) {
+        if (z >= 0 && dup2(z, kam) < 0)
+            _exit(127);
+    }
+    for (int fd : zavrit)
+        if (fd > STDERR_FILENO)
+            close(fd);
+}
+
+// In a freshly forked child: its standard streams made as volby say, where
+// they are not the test's pipes, and set non-blocking where asked.
+void Uprav(const Volby& volby)
+{
+    if (volby.vystup == Vystup::Plny)
+        OtevriJako(STDOUT_FILENO, "/dev/full", O_WRONLY);
+    else if (volby.vystup == Vystup::Zavreny)
+        close(STDOUT_FILENO);
+    if (volby.zdroj == Zdroj::Adresar)
+        OtevriJako(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
+    else if (volby.zdroj == Zdroj::JenZapis)
+        OtevriJako(STDIN_FILENO, "/dev/null", O_WRONLY);
+    for (const auto& [fd, neblokujici] :
+         {std::pair{STDIN_FILENO, volby.neblokujiciVstup},
+          std::pair{STDOUT_FILENO, volby.neblokujiciVystup}}) {
+        if (neblokujici && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0)
+            _exit(127);
+    }
+}
+
 // Starts prikaz as a shell starts a command, in a process group of its own,
 // its standard streams on konce and as volby say; every descriptor in
 // zavrit is closed in the child. Returns its pid, or -1.
@@ -359,30 +409,8 @@ pid_t Rozjed(
         return pid;
     }
     setpgid(0, 0);
-    for (const auto& [z, kam] :
-         {std::pair{konce.vstup, STDIN_FILENO},
-          std::pair{konce.vystup, STDOUT_FILENO},
-          std::pair{konce.chyby, STDERR_FILENO}}) {
-        if (z >= 0 && dup2(z, kam) < 0)
-            _exit(127);
-    }
-    for (int fd : zavrit)
-        if (fd > STDERR_FILENO)
-            close(fd);
-    if (volby.vystup == Vystup::Plny)
-        OtevriJako("/dev/full", O_WRONLY, STDOUT_FILENO);
-    else if (volby.vystup == Vystup::Zavreny)
-        close(STDOUT_FILENO);
-    if (volby.zdroj == Zdroj::Adresar)
-        OtevriJako("/", O_RDONLY | O_DIRECTORY, STDIN_FILENO);
-    else if (volby.zdroj == Zdroj::JenZapis)
-        OtevriJako("/dev/null", O_WRONLY, STDIN_FILENO);
-    for (const auto& [fd, neblokujici] :
-         {std::pair{STDIN_FILENO, volby.neblokujiciVstup},
-          std::pair{STDOUT_FILENO, volby.neblokujiciVystup}}) {
-        if (neblokujici && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0)
-            _exit(127);
-    }
+    Presmeruj(konce, zavrit);
+    Uprav(volby);
     Proved(prikaz, volby.ignorujSigpipe ? std::vector<int>{SIGPIPE} : std::vector<int>{});
 }
 
@@ -414,7 +442,7 @@ Nedostatek ZkusCekani()
             vypsano = true;
         }
         if (vypsano) {
-            if (CekaVeVolani(pid, SYS_read, 0)) {
+            if (CekaVeVolani(pid, Cekani::NaVstup)) {
                 duvod.reset();
                 break;
             }
@@ -458,141 +486,306 @@ Nedostatek ChybiVolani()
                               : ChybiPohledDoProc();
 }
 
+namespace {
+
+// One of the test's descriptors, closed when it goes.
+class Deskriptor {
+public:
+    Deskriptor() = default;
+    ~Deskriptor() { Zavri(); }
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+
+    int Cislo() const { return fd_; }
+    bool Otevreny() const { return fd_ >= 0; }
+    // Holds fd instead of the descriptor held so far, which is closed.
+    void Vezmi(int fd)
+    {
+        Zavri();
+        fd_ = fd;
+    }
+    // Hands the descriptor over, holding none any more.
+    int Pust() { return std::exchange(fd_, -1); }
+    void Zavri()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// A pipe, or a connected pair of sockets where soket is true, into konce:
+// [0] the end read from, [1] the end written to. False when none can be made.
+bool Par(bool soket, Deskriptor* konce)
+{
+    int fd[2] = {-1, -1};
+    if ((soket ? socketpair(AF_UNIX, SOCK_STREAM, 0, fd) : pipe(fd)) != 0)
+        return false;
+    konce[0].Vezmi(fd[0]);
+    konce[1].Vezmi(fd[1]);
+    return true;
+}
+
+// One run of Spust: the started command, the test's ends of its standard
+// streams, and what has come out of them. Each of volby's policies is one
+// function here. A run left unfinished is ended and reaped when it goes.
+class Proces {
+public:
+    Proces(const std::vector<std::string>& prikaz, const std::string& vstup, const Volby& volby)
+        : vstup_(vstup), volby_(volby), podano_(volby.podani == Podani::Hned),
+          ctiVystup_(volby.vystup != Vystup::Pozde)
+    {
+        if (!Rozjet(prikaz))
+            chyby_ = "the harness cannot start the game: " + std::string(std::strerror(errno));
+        konec_ = std::chrono::steady_clock::now() + volby.limit;
+    }
+    ~Proces()
+    {
+        if (pid_ > 0) {
+            int status = 0;
+            Pockej(pid_, std::chrono::steady_clock::now(), &status);
+        }
+    }
+    Proces(const Proces&) = delete;
+    Proces& operator=(const Proces&) = delete;
+
+    // Feeds the input, collects the output, and ends the run, as volby say.
+    Beh Dobehni()
+    {
+        Beh beh;
+        beh.pid = pid_;
+        while (vystupFd_.Otevreny() || chybyFd_.Otevreny()) {
+            if (Vzdat() || !Kolo())
+                break;
+        }
+        const int status = Ukonci();
+        beh.konec = jak_;
+        beh.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        beh.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        beh.vystup = SlozKonceRadku(vystup_);
+        beh.chyby = SlozKonceRadku(chyby_);
+        return beh;
+    }
+
+private:
+    // Makes the pipes and starts prikaz on them; keeps the test's ends.
+    bool Rozjet(const std::vector<std::string>& prikaz)
+    {
+        Deskriptor dovnitr[2];
+        Deskriptor ven[2];
+        Deskriptor chyby[2];
+        if (!Par(volby_.zdroj == Zdroj::Utrzeny, dovnitr) || !Par(false, ven) || !Par(false, chyby))
+            return false;
+        pid_ = Rozjed(
+            prikaz,
+            volby_,
+            {dovnitr[0].Cislo(), ven[1].Cislo(), chyby[1].Cislo()},
+            {dovnitr[0].Cislo(),
+             dovnitr[1].Cislo(),
+             ven[0].Cislo(),
+             ven[1].Cislo(),
+             chyby[0].Cislo(),
+             chyby[1].Cislo()});
+        if (pid_ < 0)
+            return false;
+        if (volby_.zdroj == Zdroj::Utrzeny)
+            hracuvKonec_.Vezmi(dup(dovnitr[0].Cislo()));
+        if (ZTestu(volby_.zdroj)) {
+            vstupFd_.Vezmi(dovnitr[1].Pust());
+            fcntl(vstupFd_.Cislo(), F_SETFL, O_NONBLOCK);
+        }
+        vystupFd_.Vezmi(ven[0].Pust());
+        chybyFd_.Vezmi(chyby[0].Pust());
+        return true;
+    }
+
+    // Notes how the run ended: the first way it ended counts.
+    void Skonci(Konec jak)
+    {
+        if (jak_ == Konec::Sam)
+            jak_ = jak;
+    }
+
+    // When a run is given up: at once once its output ends with vzdejPo, and
+    // past the limit. (One that writes more than any game is killed where its
+    // output is read, and read on to its end.) True when it is given up now.
+    bool Vzdat()
+    {
+        if (!volby_.vzdejPo.empty() && KonciNa(vystup_, volby_.vzdejPo)) {
+            Skonci(Konec::Vzdano);
+            konec_ = std::chrono::steady_clock::now();
+            return true;
+        }
+        if (Zbyva(konec_) == 0) {
+            Skonci(Konec::PoLimitu);
+            return true;
+        }
+        return false;
+    }
+
+    // When the input is given: at once, never, or once the game waits in a
+    // read of it (natively as /proc tells, under another program once its
+    // first output is out). True once it may be written.
+    bool Podat()
+    {
+        if (!podano_ && volby_.podani == Podani::PriCteni)
+            podano_ = PodProstrednikem() ? !vystup_.empty() : CekaVeVolani(pid_, Cekani::NaVstup);
+        return podano_;
+    }
+
+    // When the output is read: at once, or for a late reader once the game
+    // waits in a write to it, or has ended (its standard error closes then).
+    bool CistVystup()
+    {
+        if (!ctiVystup_)
+            ctiVystup_ = !chybyFd_.Otevreny() || CekaVeVolani(pid_, Cekani::VZapisu);
+        return ctiVystup_;
+    }
+
+    // How the socket that fails late is made: the input's end is closed once
+    // all of it is written, but a socket's only after a byte sent to the
+    // test's end from the game's, which the test holds. Never read, it
+    // resets the game's end once the game has read the rest.
+    void ZavriVstup()
+    {
+        if (hracuvKonec_.Otevreny() && write(hracuvKonec_.Cislo(), "", 1) != 1)
+            chyby_ = "the socket cannot be reset: " + std::string(std::strerror(errno));
+        vstupFd_.Zavri();
+        hracuvKonec_.Zavri();
+    }
+
+    // One wait for the game's streams, and what it brought; false when the
+    // wait itself fails.
+    bool Kolo()
+    {
+        const int zbyva = Zbyva(konec_);
+        const bool muzePsat = vstupFd_.Otevreny() && Podat();
+        const bool ctiVystup = CistVystup();
+        // What /proc tells is looked at again soon; every other wait is for a pipe.
+        const bool sleduje =
+            (vstupFd_.Otevreny() && !podano_ && volby_.podani == Podani::PriCteni) || !ctiVystup;
+        pollfd fds[3] = {
+            {ctiVystup ? vystupFd_.Cislo() : -1, POLLIN, 0},
+            {chybyFd_.Cislo(), POLLIN, 0},
+            {muzePsat ? vstupFd_.Cislo() : -1, POLLOUT, 0}};
+        if (poll(fds, 3, sleduje ? std::min(zbyva, 2) : zbyva) < 0)
+            return errno == EINTR;
+        if (fds[0].revents != 0)
+            Precti(&vystupFd_, &vystup_, volby_.vystup == Vystup::Utnuta);
+        if (fds[1].revents != 0)
+            Precti(&chybyFd_, &chyby_, false);
+        if (vstupFd_.Otevreny() && fds[2].revents != 0)
+            Zapis();
+        return true;
+    }
+
+    // Reads what odkud has into kam, and closes odkud at its end, or after
+    // this first read where utnout is true.
+    void Precti(Deskriptor* odkud, std::string* kam, bool utnout)
+    {
+        char buffer[65536];
+        const ssize_t n = read(odkud->Cislo(), buffer, sizeof buffer);
+        if (n > 0) {
+            kam->append(buffer, static_cast<std::size_t>(n));
+            if (kam->size() > NejvicVystupu) {
+                Skonci(Konec::MocVystupu);
+                kill(pid_, SIGKILL);
+            }
+            if (utnout)
+                odkud->Zavri();
+        } else if (n == 0 || errno != EINTR) {
+            odkud->Zavri();
+        }
+    }
+
+    // Writes what the pipe takes of the rest of the input.
+    void Zapis()
+    {
+        const ssize_t n =
+            write(vstupFd_.Cislo(), vstup_.data() + zapsano_, vstup_.size() - zapsano_);
+        if (n > 0)
+            zapsano_ += static_cast<std::size_t>(n);
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            zapsano_ = vstup_.size();  // the game closed its input
+        if (zapsano_ == vstup_.size())
+            ZavriVstup();
+    }
+
+    void ZavriVse()
+    {
+        for (Deskriptor* fd : {&vstupFd_, &hracuvKonec_, &vystupFd_, &chybyFd_})
+            fd->Zavri();
+    }
+
+    // Reaps the run and the rest of its group; its status, as waitpid gives it.
+    int Ukonci()
+    {
+        int status = 0;
+        bool vcas = true;
+        if (jak_ != Konec::Sam) {
+            // A run given up on is ended as it stands. With its input closed
+            // first, the game could end on its own just as its wrapper is
+            // looked at, and the wrapper, busy ending too, be taken for hung.
+            vcas = Pockej(pid_, konec_, &status);
+            ZavriVse();
+        } else {
+            ZavriVse();
+            vcas = Pockej(pid_, konec_, &status);
+        }
+        pid_ = -1;
+        if (!vcas)
+            Skonci(Konec::PoLimitu);
+        return status;
+    }
+
+    const std::string& vstup_;
+    const Volby& volby_;
+    pid_t pid_ = -1;
+    Deskriptor vstupFd_;      // the test's end of the game's input
+    Deskriptor hracuvKonec_;  // the game's end of a socket, for the byte left unread
+    Deskriptor vystupFd_;
+    Deskriptor chybyFd_;
+    std::string vystup_;  // as it came, CR LF not yet folded
+    std::string chyby_;
+    std::size_t zapsano_ = 0;
+    bool podano_;     // the input may be written
+    bool ctiVystup_;  // the output is read
+    std::chrono::steady_clock::time_point konec_;
+    Konec jak_ = Konec::Sam;
+};
+
+}  // namespace
+
+void PrintTo(Konec konec, std::ostream* os)
+{
+    switch (konec) {
+    case Konec::Sam:
+        *os << "ended by itself";
+        break;
+    case Konec::PoLimitu:
+        *os << "killed past the limit";
+        break;
+    case Konec::Vzdano:
+        *os << "given up at the expected text";
+        break;
+    case Konec::MocVystupu:
+        *os << "killed for too much output";
+        break;
+    }
+}
+
 Beh Spust(const std::string& vstup, const Volby& volby)
 {
     // The game may stop reading early; its closed pipe must not kill the test.
     std::signal(SIGPIPE, SIG_IGN);
 
     std::vector<std::string> prikaz = volby.predpona;
-    for (const std::string& slovo : Program())
-        prikaz.push_back(slovo);
+    const std::vector<std::string> program = Program();
+    prikaz.insert(prikaz.end(), program.begin(), program.end());
     prikaz.insert(prikaz.end(), volby.argumenty.begin(), volby.argumenty.end());
-
-    Beh beh;
-    int dovnitr[2] = {-1, -1}, ven[2] = {-1, -1}, chyby[2] = {-1, -1};
-    auto zavri = [](int& fd) {
-        if (fd >= 0)
-            close(fd);
-        fd = -1;
-    };
-    const bool soket = volby.zdroj == Zdroj::Utrzeny;
-    if ((soket ? socketpair(AF_UNIX, SOCK_STREAM, 0, dovnitr) : pipe(dovnitr)) != 0 ||
-        pipe(ven) != 0 || pipe(chyby) != 0) {
-        for (int* fd : {&dovnitr[0], &dovnitr[1], &ven[0], &ven[1], &chyby[0], &chyby[1]})
-            zavri(*fd);
-        return beh;
-    }
-
-    const pid_t pid = Rozjed(
-        prikaz,
-        volby,
-        {dovnitr[0], ven[1], chyby[1]},
-        {dovnitr[0], dovnitr[1], ven[0], ven[1], chyby[0], chyby[1]});
-    beh.pid = pid;
-    // The game's end of the socket, for the byte that is left unread there.
-    int hrace = soket ? dup(dovnitr[0]) : -1;
-    zavri(dovnitr[0]);
-    zavri(ven[1]);
-    zavri(chyby[1]);
-    if (pid < 0) {
-        for (int* fd : {&dovnitr[1], &ven[0], &chyby[0]})
-            zavri(*fd);
-        return beh;
-    }
-    if (!ZTestu(volby.zdroj))
-        zavri(dovnitr[1]);
-    fcntl(dovnitr[1], F_SETFL, O_NONBLOCK);
-
-    std::string surovy;
-    std::size_t zapsano = 0;
-    bool podano = volby.podani == Podani::Hned;  // the input may be written
-    bool ctiVystup = volby.vystup != Vystup::Pozde;
-    auto konec = std::chrono::steady_clock::now() + volby.limit;
-    while (ven[0] >= 0 || chyby[0] >= 0) {
-        if (!volby.vzdejPo.empty() && KonciNa(surovy, volby.vzdejPo)) {
-            beh.vyprselo = true;
-            konec = std::chrono::steady_clock::now();
-            break;
-        }
-        const int zbyva = Zbyva(konec);
-        if (zbyva == 0) {
-            beh.vyprselo = true;
-            break;
-        }
-        if (!podano && volby.podani == Podani::PriCteni)
-            podano = PodProstrednikem() ? !surovy.empty() : CekaVeVolani(pid, SYS_read, 0);
-        const bool muzePsat = dovnitr[1] >= 0 && podano;
-        // Once it ends, its stderr closes: then nothing more is held back.
-        if (!ctiVystup)
-            ctiVystup =
-                chyby[0] < 0 || CekaVeVolani(pid, SYS_write, 1) || CekaVeVolani(pid, SYS_writev, 1);
-        // What /proc tells is looked at again soon; every other wait is for a pipe.
-        const bool sleduje =
-            (dovnitr[1] >= 0 && !podano && volby.podani == Podani::PriCteni) || !ctiVystup;
-        pollfd fds[3] = {
-            {ctiVystup ? ven[0] : -1, POLLIN, 0},
-            {chyby[0], POLLIN, 0},
-            {muzePsat ? dovnitr[1] : -1, POLLOUT, 0}};
-        if (poll(fds, 3, sleduje ? std::min(zbyva, 2) : zbyva) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        char buffer[65536];
-        for (int k = 0; k < 2; ++k) {
-            if (fds[k].revents == 0)
-                continue;
-            const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                std::string& kam = k == 0 ? surovy : beh.chyby;
-                kam.append(buffer, static_cast<std::size_t>(n));
-                if (kam.size() > NejvicVystupu) {
-                    beh.vyprselo = true;
-                    kill(pid, SIGKILL);
-                }
-                if (k == 0 && volby.vystup == Vystup::Utnuta)
-                    zavri(ven[0]);
-            } else if (n == 0 || errno != EINTR) {
-                zavri(k == 0 ? ven[0] : chyby[0]);
-            }
-        }
-        if (dovnitr[1] >= 0 && fds[2].revents != 0) {
-            const ssize_t n = write(dovnitr[1], vstup.data() + zapsano, vstup.size() - zapsano);
-            if (n > 0)
-                zapsano += static_cast<std::size_t>(n);
-            if (n < 0 && errno != EAGAIN && errno != EINTR)
-                zapsano = vstup.size();  // the game closed its input
-            if (zapsano == vstup.size()) {
-                // A byte sent to this end and never read: closed so, it
-                // resets the game's end once the game has read the rest.
-                if (hrace >= 0 && write(hrace, "", 1) != 1)
-                    beh.chyby = "the socket cannot be reset: " + std::string(std::strerror(errno));
-                zavri(dovnitr[1]);
-                zavri(hrace);
-            }
-        }
-    }
-    auto zavriVse = [&] {
-        for (int* fd : {&dovnitr[1], &hrace, &ven[0], &chyby[0]})
-            zavri(*fd);
-    };
-    int status = 0;
-    bool vcas = true;
-    if (beh.vyprselo) {
-        // A run given up on is ended as it stands. With its input closed
-        // first, the game could end on its own just as its wrapper is
-        // looked at, and the wrapper, busy ending too, be taken for hung.
-        vcas = Pockej(pid, konec, &status);
-        zavriVse();
-    } else {
-        zavriVse();
-        vcas = Pockej(pid, konec, &status);
-    }
-    if (!vcas)
-        beh.vyprselo = true;
-    beh.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    beh.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    beh.vystup = SlozKonceRadku(surovy);
-    beh.chyby = SlozKonceRadku(beh.chyby);
-    return beh;
+    Proces proces(prikaz, vstup, volby);
+    return proces.Dobehni();
 }

@@ -5,18 +5,31 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+// How a run ended.
+enum class Konec {
+    Sam,         // by itself: its status and signal tell how (status -1 and
+                 // the reason in chyby where it could not even be started)
+    PoLimitu,    // killed past the time limit
+    Vzdano,      // given up once its output ended with Volby::vzdejPo
+    MocVystupu,  // killed for writing more than any scripted game does
+};
+
+// The way named, for a failure message.
+void PrintTo(Konec konec, std::ostream* os);
+
 struct Beh {
-    std::string vystup;     // standard output, CR LF folded to LF
-    std::string chyby;      // standard error, CR LF folded too
-    int status = -1;        // exit status, or -1 when it did not exit normally
-    int signal = 0;         // the signal that ended it, if one did
-    bool vyprselo = false;  // killed after the time limit, or for writing without end
-    pid_t pid = -1;         // the process started, the leader of its process group
+    std::string vystup;        // standard output, CR LF folded to LF
+    std::string chyby;         // standard error, CR LF folded too
+    int status = -1;           // exit status, or -1 when it did not exit normally
+    int signal = 0;            // the signal that ended it, if one did
+    Konec konec = Konec::Sam;  // how it ended
+    pid_t pid = -1;            // the process started, the leader of its process group
 };
 
 // Where the game's standard output goes.
@@ -56,8 +69,8 @@ struct Volby {
     bool neblokujiciVstup = false;   // its standard input set non-blocking
     bool neblokujiciVystup = false;  // its standard output set non-blocking
     // Where a test holds the game for hung: once its output ends with this,
-    // the run is given up at once, as past the limit. The limit is then
-    // only a bound for a game that never gets so far.
+    // the run is given up at once (Konec::Vzdano) and ended as past the
+    // limit. The limit is then only a bound for a game that never gets so far.
     std::string vzdejPo;
 };
 
@@ -121,7 +134,7 @@ Proved(const std::vector<std::string>& prikaz, const std::vector<int>& ignorovan
 
 // In a freshly forked child: opens cesta with priznaky (O_RDONLY, ...) as its
 // descriptor fd. Exits with status 127, as Proved does, when it cannot.
-void OtevriJako(const char* cesta, int priznaky, int fd);
+void OtevriJako(int fd, const char* cesta, int priznaky);
 
 // The milliseconds left until konec, as poll takes them; 0 once it has passed.
 int Zbyva(std::chrono::steady_clock::time_point konec);
@@ -143,10 +156,16 @@ Nedostatek ChybiCekaniNaVstup();
 // not the game's own.
 Nedostatek ChybiVolani();
 
-// True when the process pid sleeps in the system call volani (SYS_read,
-// SYS_write, ...) on the descriptor fd, as /proc/PID/syscall and
-// /proc/PID/stat tell: it waits there, and is not just passing through.
-bool CekaVeVolani(pid_t pid, long volani, int fd);
+// Where a test waits for the game to wait.
+enum class Cekani {
+    NaVstup,  // in a read of its standard input
+    VZapisu,  // in a write to its standard output (write or writev)
+};
+
+// True when the process pid sleeps in the system call that cekani names, as
+// /proc/PID/syscall and /proc/PID/stat tell: it waits there, and is not
+// just passing through.
+bool CekaVeVolani(pid_t pid, Cekani cekani);
 
 // Reaps the process pid, the leader of a process group of its own, waiting
 // for it at most until konec, and ends the rest of its group. Past konec the
@@ -157,7 +176,8 @@ bool CekaVeVolani(pid_t pid, long volani, int fd);
 bool Pockej(pid_t pid, std::chrono::steady_clock::time_point konec, int* status);
 
 // Runs Program() as volby say, feeds it vstup and closes its input, and
-// collects everything it writes. A run past the limit is killed.
+// collects everything it writes. A run past the limit, given up, or writing
+// without end is killed; Beh::konec tells which.
 Beh Spust(const std::string& vstup, const Volby& volby = {});
 
 #endif

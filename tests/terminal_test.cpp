@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -139,7 +138,7 @@ public:
                     if (fd >= 0)
                         close(fd);
             if (zapojeni.vstupZAdresare)
-                OtevriJako("/", O_RDONLY | O_DIRECTORY, STDIN_FILENO);
+                OtevriJako(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
             Proved(
                 zapojeni.prikaz.empty() ? Program() : zapojeni.prikaz,
                 zapojeni.ignorujSighup ? std::vector<int>{SIGHUP} : std::vector<int>{});
@@ -768,7 +767,7 @@ TEST_F(Terminal, HangUpDuringTheLastClearIsAFailure)
     hra.Napis("\023n\r");
 
     const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!CekaVeVolani(hra.Pid(), SYS_write, STDOUT_FILENO)) {
+    while (!CekaVeVolani(hra.Pid(), Cekani::VZapisu)) {
         ASSERT_GT(Zbyva(konec), 0) << "the game never waited in its write";
         pollfd nic{-1, 0, 0};
         poll(&nic, 1, 2);  // a look at /proc every 2 ms

@@ -36,8 +36,8 @@ int Tic(const std::string& adresar, const std::string& zdroj)
 {
     const pid_t pid = fork();
     if (pid == 0) {
-        OtevriJako("/dev/null", O_WRONLY, STDOUT_FILENO);
-        OtevriJako("/dev/null", O_WRONLY, STDERR_FILENO);
+        OtevriJako(STDOUT_FILENO, "/dev/null", O_WRONLY);
+        OtevriJako(STDERR_FILENO, "/dev/null", O_WRONLY);
         Proved({"tic", "-x", "-o", adresar, zdroj});
     }
     int status = 0;
