@@ -18,10 +18,13 @@ double Stredni(const Rozdeleni& p)
     return stredni;
 }
 
+// Which side of a bound a sum is looked for on.
+enum class Smer { Dolu = -1, Nahoru = 1 };
+
 // Chernoff's bound on the chance that the sum of m independent numbers of
-// rozdeleni reaches a (at or above it for smer +1, at or below for -1):
+// rozdeleni reaches a (at or above it Nahoru, at or below it Dolu):
 // min over t of exp(m log E[e^(tX)] - t a), a convex function of t.
-double Chernoff(const Rozdeleni& rozdeleni, int m, double a, int smer)
+double Chernoff(const Rozdeleni& rozdeleni, int m, Smer smer, double a)
 {
     auto exponent = [&](double t) {
         double mgf = 0;
@@ -29,11 +32,13 @@ double Chernoff(const Rozdeleni& rozdeleni, int m, double a, int smer)
             mgf += rozdeleni[v] * std::exp(t * static_cast<double>(v));
         return m * std::log(mgf) - t * a;
     };
-    double od = 0, po = 30.0 * smer;
+    double od = 0;
+    double po = 30.0 * static_cast<int>(smer);
     if (od > po)
         std::swap(od, po);
     for (int krok = 0; krok < 200; ++krok) {
-        const double a1 = od + (po - od) / 3, a2 = po - (po - od) / 3;
+        const double a1 = od + (po - od) / 3;
+        const double a2 = po - (po - od) / 3;
         if (exponent(a1) < exponent(a2))
             po = a2;
         else
@@ -51,10 +56,10 @@ std::pair<int, int> Meze(const Rozdeleni& rozdeleni, int m, double sance)
     const int nejvic = m * static_cast<int>(rozdeleni.size() - 1);
     const double stredni = m * Stredni(rozdeleni);
     int horni = static_cast<int>(std::ceil(stredni));
-    while (horni <= nejvic && Chernoff(rozdeleni, m, horni, +1) > sance)
+    while (horni <= nejvic && Chernoff(rozdeleni, m, Smer::Nahoru, horni) > sance)
         ++horni;
     int dolni = static_cast<int>(std::floor(stredni));
-    while (dolni >= 0 && Chernoff(rozdeleni, m, dolni, -1) > sance)
+    while (dolni >= 0 && Chernoff(rozdeleni, m, Smer::Dolu, dolni) > sance)
         --dolni;
     return {dolni, horni};
 }
@@ -73,9 +78,8 @@ Zkontroluj(const std::string& co, int suma, const Rozdeleni& rozdeleni, int m, d
     return zprava.str();
 }
 
-}  // namespace
-
-std::string Nefer(const std::vector<std::array<int, 3>>& losy)
+// What makes a draw no draw at all: a number outside 1 to 12, or one twice.
+std::string Vadny(const std::vector<std::array<int, 3>>& losy)
 {
     for (const auto& los : losy) {
         for (int c : los)
@@ -84,15 +88,15 @@ std::string Nefer(const std::vector<std::array<int, 3>>& losy)
         if (los[0] == los[1] || los[0] == los[2] || los[1] == los[2])
             return "a draw holds a number twice";
     }
-    const int n = static_cast<int>(losy.size());
-    // A quarter of the chance of a false failure for each kind of check: the
-    // numbers' counts, the sets', the orders', and the draws' independence;
-    // each split evenly between its checks and their two sides.
-    const double sance = FALESNE_SELHANI / 4;
-    std::string vysledek;
+    return "";
+}
 
-    // A number is in a fair draw a quarter of the time, whatever the others.
+// A number is in a fair draw a quarter of the time, whatever the others.
+std::string Cisla(const std::vector<std::array<int, 3>>& losy, double sance)
+{
+    const int n = static_cast<int>(losy.size());
     const Rozdeleni ctvrtina = {0.75, 0.25};
+    std::string vysledek;
     for (int c = 1; c <= 12; ++c) {
         int kolikrat = 0;
         for (const auto& los : losy)
@@ -104,15 +108,21 @@ std::string Nefer(const std::vector<std::array<int, 3>>& losy)
             n,
             sance / 12 / 2);
     }
+    return vysledek;
+}
 
-    // Each of the 220 sets of three is drawn as often as the others, so no
-    // numbers come together more often, such as neighbours.
+// Each of the 220 sets of three is drawn as often as the others, so no
+// numbers come together more often, such as neighbours.
+std::string Sady(const std::vector<std::array<int, 3>>& losy, double sance)
+{
+    const int n = static_cast<int>(losy.size());
     int sady[13][13][13] = {};
     for (auto los : losy) {
         std::sort(los.begin(), los.end());
         ++sady[los[0]][los[1]][los[2]];
     }
     const Rozdeleni sada = {219.0 / 220, 1.0 / 220};
+    std::string vysledek;
     for (int a = 1; a <= 12; ++a)
         for (int b = a + 1; b <= 12; ++b)
             for (int c = b + 1; c <= 12; ++c)
@@ -123,15 +133,21 @@ std::string Nefer(const std::vector<std::array<int, 3>>& losy)
                     sada,
                     n,
                     sance / 220 / 2);
+    return vysledek;
+}
 
-    // The three come in the order drawn: each of their six orders (smallest
-    // first, ...) a sixth of the time.
+// The three come in the order drawn: each of their six orders (smallest
+// first, ...) a sixth of the time.
+std::string Poradi(const std::vector<std::array<int, 3>>& losy, double sance)
+{
+    const int n = static_cast<int>(losy.size());
     int poradi[6] = {};
     for (const auto& los : losy) {
         const int prvni = (los[0] > los[1]) + (los[0] > los[2]);  // los[0]'s rank
         ++poradi[2 * prvni + (los[1] > los[2])];
     }
     const Rozdeleni sestina = {5.0 / 6, 1.0 / 6};
+    std::string vysledek;
     for (int k = 0; k < 6; ++k)
         vysledek += Zkontroluj(
             "draws in order " + std::to_string(k) + " of 6 in " + std::to_string(n),
@@ -139,20 +155,24 @@ std::string Nefer(const std::vector<std::array<int, 3>>& losy)
             sestina,
             n,
             sance / 6 / 2);
+    return vysledek;
+}
 
-    // Two independent draws share 0 to 3 numbers with these chances (out of
-    // 220 sets of three). Neighbouring pairs overlap in a draw, so the pairs
-    // that start at an even draw are summed apart from the others: within
-    // each sum the pairs are independent.
+// Two independent draws share 0 to 3 numbers with these chances (out of
+// 220 sets of three). Neighbouring pairs overlap in a draw, so the pairs
+// that start at an even draw are summed apart from the others: within
+// each sum the pairs are independent.
+std::string Nezavislost(const std::vector<std::array<int, 3>>& losy, double sance)
+{
+    const std::size_t n = losy.size();
     const Rozdeleni sdilene = {84.0 / 220, 108.0 / 220, 27.0 / 220, 1.0 / 220};
-    for (int prvni = 0; prvni < 2; ++prvni) {
-        int suma = 0, dvojic = 0;
-        for (int i = prvni; i + 1 < n; i += 2) {
-            for (int c : losy[static_cast<std::size_t>(i) + 1])
-                suma += static_cast<int>(std::count(
-                    losy[static_cast<std::size_t>(i)].begin(),
-                    losy[static_cast<std::size_t>(i)].end(),
-                    c));
+    std::string vysledek;
+    for (std::size_t prvni = 0; prvni < 2; ++prvni) {
+        int suma = 0;
+        int dvojic = 0;
+        for (std::size_t i = prvni; i + 1 < n; i += 2) {
+            for (int c : losy[i + 1])
+                suma += static_cast<int>(std::count(losy[i].begin(), losy[i].end(), c));
             ++dvojic;
         }
         vysledek += Zkontroluj(
@@ -164,4 +184,18 @@ std::string Nefer(const std::vector<std::array<int, 3>>& losy)
             sance / 2 / 2);
     }
     return vysledek;
+}
+
+}  // namespace
+
+std::string Nefer(const std::vector<std::array<int, 3>>& losy)
+{
+    std::string vadny = Vadny(losy);
+    if (!vadny.empty())
+        return vadny;
+    // A quarter of the chance of a false failure for each kind of check: the
+    // numbers' counts, the sets', the orders', and the draws' independence;
+    // each split evenly between its checks and their two sides.
+    const double sance = FALESNE_SELHANI / 4;
+    return Cisla(losy, sance) + Sady(losy, sance) + Poradi(losy, sance) + Nezavislost(losy, sance);
 }

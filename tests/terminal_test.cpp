@@ -111,50 +111,22 @@ class Pty {
 public:
     explicit Pty(const Zapojeni& zapojeni = {}) : radku_(zapojeni.radku)
     {
-        int roury[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
+        Roury roury;
         const bool pouzita[3] = {zapojeni.vstupRourou, zapojeni.vystupRourou, zapojeni.chybyRourou};
         for (int i = 0; i < 3; ++i)
-            if (pouzita[i] && pipe(roury[i]) != 0)
+            if (pouzita[i] && pipe(roury.fd[i]) != 0)
                 return;
         winsize velikost{};
         velikost.ws_row = static_cast<unsigned short>(radku_);
         velikost.ws_col = Sloupcu;
         pid_ = forkpty(&master_, nullptr, nullptr, &velikost);
-        if (pid_ == 0) {
-            if (zapojeni.term != nullptr)
-                setenv("TERM", zapojeni.term, 1);
-            else
-                unsetenv("TERM");
-            if (zapojeni.terminfo != nullptr)
-                setenv("TERMINFO", zapojeni.terminfo, 1);
-            if (PodProstrednikem())
-                NeupravujVstup();
-            // The game's end of each pipe: the read end for its input.
-            for (int i = 0; i < 3; ++i)
-                if (pouzita[i] && dup2(roury[i][i == 0 ? 0 : 1], i) < 0)
-                    _exit(127);
-            for (auto& roura : roury)
-                for (int fd : roura)
-                    if (fd >= 0)
-                        close(fd);
-            if (zapojeni.vstupZAdresare)
-                OtevriJako(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
-            Proved(
-                zapojeni.prikaz.empty() ? Program() : zapojeni.prikaz,
-                zapojeni.ignorujSighup ? std::vector<int>{SIGHUP} : std::vector<int>{});
-        }
-        for (int i = 0; i < 3; ++i) {
-            if (!pouzita[i])
-                continue;
-            close(roury[i][i == 0 ? 0 : 1]);
-            (i == 0 ? vstup_ : i == 1 ? vystup_ : chyby_) = roury[i][i == 0 ? 1 : 0];
-        }
-        vt_ = vterm_new(radku_, Sloupcu);
-        vterm_set_utf8(vt_, 1);
-        // What the emulator answers (to a cursor query, say) goes back to the game.
-        vterm_output_set_callback(vt_, &Pty::Odpovez, this);
-        obrazovka_ = vterm_obtain_screen(vt_);
-        vterm_screen_reset(obrazovka_, 1);
+        if (pid_ == 0)
+            Hraj(zapojeni, roury);
+        // The test's end of each pipe: the write end for the game's input.
+        vstup_ = roury.Vezmi(0, 1);
+        vystup_ = roury.Vezmi(1, 0);
+        chyby_ = roury.Vezmi(2, 0);
+        Emuluj();
     }
     ~Pty()
     {
@@ -176,14 +148,14 @@ public:
 
     // Types keys; "\r" is the Enter key, "\004" the end-of-file key, "\023"
     // Ctrl-S, which stops the terminal's output.
-    void Napis(const std::string& klavesy)
+    void Napis(const std::string& klavesy) const
     {
         ASSERT_EQ(
             write(master_, klavesy.data(), klavesy.size()), static_cast<ssize_t>(klavesy.size()));
     }
 
     // Writes text into the input pipe.
-    void Podej(const std::string& text)
+    void Podej(const std::string& text) const
     {
         ASSERT_EQ(write(vstup_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     }
@@ -295,6 +267,62 @@ public:
     std::string Chyby() const { return SlozKonceRadku(zRoury_[1]); }
 
 private:
+    // The pipes for standard input, output and error, where the connection
+    // asks for them; whatever is not taken from here is closed with them.
+    struct Roury {
+        int fd[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
+        Roury() = default;
+        ~Roury() { Zavri(); }
+        Roury(const Roury&) = delete;
+        Roury& operator=(const Roury&) = delete;
+        // Takes end konec of stream proud's pipe out, -1 where it has none.
+        int Vezmi(int proud, int konec) { return std::exchange(fd[proud][konec], -1); }
+        void Zavri()
+        {
+            for (auto& roura : fd)
+                for (int& konec : roura)
+                    if (konec >= 0)
+                        close(std::exchange(konec, -1));
+        }
+    };
+
+    // In the child on the slave side: the terminal described as zapojeni
+    // says, the game's end of each pipe on its stream (the read end for its
+    // input), then the game, or the command given instead.
+    [[noreturn]] static void Hraj(const Zapojeni& zapojeni, Roury& roury)
+    {
+        if (zapojeni.term != nullptr)
+            setenv("TERM", zapojeni.term, 1);
+        else
+            unsetenv("TERM");
+        if (zapojeni.terminfo != nullptr)
+            setenv("TERMINFO", zapojeni.terminfo, 1);
+        if (PodProstrednikem())
+            NeupravujVstup();
+        for (int i = 0; i < 3; ++i) {
+            const int hracuv = roury.fd[i][i == 0 ? 0 : 1];
+            if (hracuv >= 0 && dup2(hracuv, i) < 0)
+                _exit(127);
+        }
+        roury.Zavri();
+        if (zapojeni.vstupZAdresare)
+            OtevriJako(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
+        Proved(
+            zapojeni.prikaz.empty() ? Program() : zapojeni.prikaz,
+            zapojeni.ignorujSighup ? std::vector<int>{SIGHUP} : std::vector<int>{});
+    }
+
+    // The terminal emulator that renders what the game sends.
+    void Emuluj()
+    {
+        vt_ = vterm_new(radku_, Sloupcu);
+        vterm_set_utf8(vt_, 1);
+        // What the emulator answers (to a cursor query, say) goes back to the game.
+        vterm_output_set_callback(vt_, &Pty::Odpovez, this);
+        obrazovka_ = vterm_obtain_screen(vt_);
+        vterm_screen_reset(obrazovka_, 1);
+    }
+
     static void Odpovez(const char* text, size_t delka, void* terminal)
     {
         const int master = static_cast<Pty*>(terminal)->master_;
