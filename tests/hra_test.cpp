@@ -174,6 +174,16 @@ std::string Pribehy(int pocet, const std::string& hra)
     return pribeh;
 }
 
+// The computer's draws that the reports tell.
+std::vector<std::array<int, 3>> Losy(const std::vector<Zprava>& zpravy)
+{
+    std::vector<std::array<int, 3>> losy;
+    losy.reserve(zpravy.size());
+    for (const Zprava& z : zpravy)
+        losy.push_back(z.pocitac);
+    return losy;
+}
+
 // Over a long run the draws are fair: each number as often as the others,
 // each game's draw independent of the last one (Nefer says how sure that
 // is). The reports themselves are checked by Pribeh.
@@ -184,10 +194,7 @@ TEST(Hra, DrawsFairlyAndAfreshEveryGame)
     const Beh beh = Spust(Hry(her));
     Pribeh(beh.vystup, &zpravy);
     ASSERT_EQ(zpravy.size(), static_cast<std::size_t>(her)) << Ukazka(beh.vystup);
-    std::vector<std::array<int, 3>> losy;
-    for (const Zprava& z : zpravy)
-        losy.push_back(z.pocitac);
-    EXPECT_EQ(Nefer(losy), "");
+    EXPECT_EQ(Nefer(Losy(zpravy)), "");
 }
 
 // What keeps faketime from freezing the game's clock here.
@@ -223,10 +230,7 @@ TEST(Hra, SeedsFromTheClock)
         EXPECT_EQ(beh.konec, Konec::Sam) << cas;
         EXPECT_EQ(beh.status, 0) << cas << ": " << beh.chyby;
         EXPECT_EQ(Pribeh(beh.vystup, &zpravy), Pribehy(her, "B 1 2 3 R1,2,3 Q")) << cas;
-        std::vector<std::array<int, 3>> vysledek;
-        for (const Zprava& z : zpravy)
-            vysledek.push_back(z.pocitac);
-        return vysledek;
+        return Losy(zpravy);
     };
     const auto prvni = losy("2026-12-15 12:00:00");
     ASSERT_EQ(prvni.size(), static_cast<std::size_t>(her));
@@ -254,9 +258,11 @@ TEST(Hra, SeedsFromTheClock)
         for (std::size_t b = a + 1; b < behy.size(); ++b)
             for (int posun = -5; posun <= 5; ++posun) {
                 int shodnych = 0;
-                for (int i = std::max(0, -posun); i < her && i + posun < her; ++i)
-                    shodnych += behy[a][static_cast<std::size_t>(i + posun)] ==
+                for (int i = std::max(0, -posun); i < her && i + posun < her; ++i) {
+                    const int j = i + posun;
+                    shodnych += behy[a][static_cast<std::size_t>(j)] ==
                                 behy[b][static_cast<std::size_t>(i)];
+                }
                 EXPECT_LT(shodnych, 5)
                     << "runs " << a << " and " << b << " draw alike, " << posun << " games apart";
             }

@@ -368,7 +368,7 @@ protected:
     int sync() override { return pptr() == pbase() ? 0 : Selzi(); }
 
 private:
-    int Selzi()
+    int Selzi() const
     {
         if (chyba_ != 0)
             errno = chyba_;

@@ -55,7 +55,8 @@ TEST(Generuj, DrawsEveryNumberAsOftenAndEachDrawAfresh)
 TEST(Generuj, SameSeedSamePicks)
 {
     std::srand(42);
-    std::array<int, 3> prvni{}, druhy{};
+    std::array<int, 3> prvni{};
+    std::array<int, 3> druhy{};
     generuj(prvni.data(), 4);
     generuj(druhy.data(), 4);
 
