@@ -557,6 +557,10 @@ public:
     {
         Beh beh;
         beh.pid = pid_;
+        if (pid_ < 0) {
+            beh.chyby = chyby_;  // why it never started
+            return beh;
+        }
         while (vystupFd_.Otevreny() || chybyFd_.Otevreny()) {
             if (Vzdat() || !Kolo())
                 break;
