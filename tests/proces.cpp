@@ -467,13 +467,14 @@ Nedostatek ZkusCekani()
     return duvod;
 }
 
-}  // namespace
-
+// Why /proc does not show the game's waits here, looked at once.
 const Nedostatek& ChybiPohledDoProc()
 {
     static const Nedostatek duvod = ZkusCekani();
     return duvod;
 }
+
+}  // namespace
 
 Nedostatek ChybiCekaniNaVstup()
 {

@@ -139,21 +139,17 @@ void OtevriJako(int fd, const char* cesta, int priznaky);
 // The milliseconds left until konec, as poll takes them; 0 once it has passed.
 int Zbyva(std::chrono::steady_clock::time_point konec);
 
-// What keeps the game's waits from being watched in /proc here: the game
-// itself, started as every test starts it, must be seen asleep in its read
-// of standard input. The kernel may refuse to show it (a game that is not
-// dumpable, ptrace restricted) or show another architecture's numbers (an
-// emulator). Looked at once.
-const Nedostatek& ChybiPohledDoProc();
-
-// What keeps a test from telling when the game waits for its input:
-// natively /proc must show it (ChybiPohledDoProc); under another program the
-// game's first output tells.
+// What keeps a test from telling when the game waits for its input.
+// Natively /proc must show it: the game itself, started as every test
+// starts it, must be seen asleep in its read of standard input, and the
+// kernel may refuse to show it (a game that is not dumpable, ptrace
+// restricted) or show another architecture's numbers (an emulator); that is
+// looked at once. Under another program the game's first output tells.
 Nedostatek ChybiCekaniNaVstup();
 
-// What keeps a test from seeing the game wait in a system call: natively as
-// ChybiPohledDoProc; under another program it never can, as its waits are
-// not the game's own.
+// What keeps a test from seeing the game wait in a system call: natively
+// as for ChybiCekaniNaVstup; under another program it never can, as its
+// waits are not the game's own.
 Nedostatek ChybiVolani();
 
 // Where a test waits for the game to wait.
