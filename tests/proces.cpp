@@ -539,7 +539,7 @@ public:
         : vstup_(vstup), volby_(volby), podano_(volby.podani == Podani::Hned),
           ctiVystup_(volby.vystup != Vystup::Pozde)
     {
-        if (!Rozjet(prikaz))
+        if (!Zahaj(prikaz))
             chyby_ = "the harness cannot start the game: " + std::string(std::strerror(errno));
         konec_ = std::chrono::steady_clock::now() + volby.limit;
     }
@@ -577,7 +577,7 @@ public:
 
 private:
     // Makes the pipes and starts prikaz on them; keeps the test's ends.
-    bool Rozjet(const std::vector<std::string>& prikaz)
+    bool Zahaj(const std::vector<std::string>& prikaz)
     {
         Deskriptor dovnitr[2];
         Deskriptor ven[2];
@@ -614,7 +614,7 @@ private:
             jak_ = jak;
     }
 
-    // When a run is given up: at once once its output ends with vzdejPo, and
+    // When a run is given up: as soon as its output ends with vzdejPo, and
     // past the limit. (One that writes more than any game is killed where its
     // output is read, and read on to its end.) True when it is given up now.
     bool Vzdat()
