@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -19,6 +21,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pribeh.h"
@@ -29,6 +32,54 @@
 using namespace std::string_literals;
 
 namespace {
+
+// The cases given, each run under two locales: C, and the game's players'
+// own. Under both, every byte the game writes is the same: its texts are
+// plain ASCII, and the reason of a failure is the system's, in English.
+template <typename... Pripady> auto VeJazycich(const Pripady&... pripady)
+{
+    return ::testing::Combine(
+        ::testing::Values(pripady...), ::testing::Values("C"s, "cs_CZ.UTF-8"s));
+}
+
+// A case's name with the locale it runs under.
+template <typename Pripad>
+std::string SJazykem(const ::testing::TestParamInfo<std::tuple<Pripad, std::string>>& info)
+{
+    std::string nazev = std::get<0>(info.param).nazev + "_"s + std::get<1>(info.param);
+    std::replace_if(
+        nazev.begin(), nazev.end(), [](char c) { return std::isalnum(c) == 0; }, '_');
+    return nazev;
+}
+
+// What keeps the game from running under the locale jazyk here.
+Nedostatek ChybiJazyk(const std::string& jazyk)
+{
+    const locale_t locale = newlocale(LC_ALL_MASK, jazyk.c_str(), nullptr);
+    const bool je = locale != nullptr;
+    if (je)
+        freelocale(locale);
+    return ChybiKdyz(
+        !je, "the locale " + jazyk + " is not installed (Debian: locales, then locale-gen)");
+}
+
+// volby, with the game run under exactly the locale jazyk: LANG and LC_ALL
+// name it, whatever the caller has, and LANGUAGE, which could choose the
+// messages' language on its own, is unset.
+Volby VJazyce(Volby volby, const std::string& jazyk)
+{
+    const std::vector<std::string> env = {
+        "env", "-u", "LANGUAGE", "LANG=" + jazyk, "LC_ALL=" + jazyk};
+    volby.predpona.insert(volby.predpona.begin(), env.begin(), env.end());
+    return volby;
+}
+
+// A case run under a locale, which is skipped where the machine lacks it.
+template <typename Pripad>
+class VJazyceTest : public ::testing::TestWithParam<std::tuple<Pripad, std::string>> {
+protected:
+    void SetUp() override { PRESKOC_KDYZ(ChybiJazyk(std::get<1>(this->GetParam()))); }
+};
 
 struct Hra {
     const char* nazev;
@@ -41,12 +92,12 @@ void PrintTo(const Hra& hra, std::ostream* os)
     *os << hra.nazev;
 }
 
-class HraTest : public ::testing::TestWithParam<Hra> {};
+class HraTest : public VJazyceTest<Hra> {};
 
 TEST_P(HraTest, TellsTheExpectedStory)
 {
-    const Hra& hra = GetParam();
-    const Beh beh = Spust(hra.vstup);
+    const auto& [hra, jazyk] = GetParam();
+    const Beh beh = Spust(hra.vstup, VJazyce({}, jazyk));
     ASSERT_EQ(beh.konec, Konec::Sam) << "it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(Pribeh(beh.vystup), hra.pribeh);
     EXPECT_EQ(beh.status, 0);
@@ -56,7 +107,7 @@ TEST_P(HraTest, TellsTheExpectedStory)
 // The prompt for a position is printed again for every rejected entry.
 INSTANTIATE_TEST_SUITE_P(
     Entries, HraTest,
-    ::testing::Values(
+    VeJazycich(
         Hra{"plain_game", "5\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
         Hra{"bounds_1_and_12_accepted", "0\n13\n-5\n12\n1\n5\nN\n", "B 1 1 1 1 2 3 R12,1,5 Q"},
         Hra{"number_already_chosen", "4\n4\n4\n6\n6\n4\n9\nn\n", "B 1 2 2 2 3 3 3 R4,6,9 Q"},
@@ -73,12 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
             "-4294967291\n-4294967290\n5\n6\n7\nn\n",
             "B 1 1 1 2 3 R5,6,7 Q"},
         Hra{"leading_zeros_are_decimal", "012\n08\n0x5\n5\nn\n", "B 1 2 3 3 R12,8,5 Q"}),
-    PodleNazvu());
+    SJazykem<Hra>);
 
 // The question is asked until the first non-blank character is a, A, n or N.
 INSTANTIATE_TEST_SUITE_P(
     Replay, HraTest,
-    ::testing::Values(
+    VeJazycich(
         Hra{"other_answers_ask_again",
             "1\n2\n3\ny\nx\n1\n\n  \nj\nn\n",
             "B 1 2 3 R1,2,3 Q Q Q Q Q"},
@@ -93,14 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
             "1\n2\n3\nA 5\n4\n5\n6\nn\n",
             "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q"},
         Hra{"input_after_n_is_left_unread", "1\n2\n3\nn\n4\n5\n6\n", "B 1 2 3 R1,2,3 Q"}),
-    PodleNazvu());
+    SJazykem<Hra>);
 
 // Once input ends no entry can arrive: a line feed, status 0, no clearing.
 // A last line without its line feed is still an entry, whatever it holds: a
 // rejected one gets its prompt again before the end.
 INSTANTIATE_TEST_SUITE_P(
     EndOfInput, HraTest,
-    ::testing::Values(
+    VeJazycich(
         Hra{"at_first_prompt", "", "B 1 LF"}, Hra{"after_blank_lines", "\n\n  \n", "B 1 LF"},
         Hra{"at_second_prompt", "5\n", "B 1 2 LF"},
         Hra{"after_rejected_entry", "5\n5\n0\n", "B 1 2 2 2 LF"},
@@ -111,17 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
         Hra{"n_without_line_feed", "1\n2\n3\nn", "B 1 2 3 R1,2,3 Q"},
         Hra{"last_answer_invalid", "1\n2\n3\nx", "B 1 2 3 R1,2,3 Q Q LF"},
         Hra{"in_second_game", "1\n2\n3\na\n4\n", "B 1 2 3 R1,2,3 Q B 1 2 LF"}),
-    PodleNazvu());
+    SJazykem<Hra>);
 
 INSTANTIATE_TEST_SUITE_P(
     LastLineRejected, HraTest,
-    ::testing::Values(
+    VeJazycich(
         Hra{"out_of_range_high", "13", "B 1 1 LF"}, Hra{"out_of_range_low", "0", "B 1 1 LF"},
         Hra{"negative", "-5", "B 1 1 LF"}, Hra{"too_large_for_int", "99999999999", "B 1 1 LF"},
         Hra{"lone_plus", "+", "B 1 1 LF"}, Hra{"lone_minus", "-", "B 1 1 LF"},
         Hra{"text", "abc", "B 1 1 LF"}, Hra{"already_chosen", "4\n4", "B 1 2 2 LF"},
         Hra{"text_at_third_prompt", "1\n2\nabc", "B 1 2 3 3 LF"}),
-    PodleNazvu());
+    SJazykem<Hra>);
 
 // Output appended to a file (loterie >> log) goes after what the file held:
 // the game keeps its standard output's flags, append included.
@@ -304,14 +355,14 @@ Volby Podminky(Vystup vystup, Podani podani = Podani::Hned, Zdroj zdroj = Zdroj:
     return volby;
 }
 
-class SelhaniTest : public ::testing::TestWithParam<Selhani> {};
+class SelhaniTest : public VJazyceTest<Selhani> {};
 
 TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
 {
-    const Selhani& s = GetParam();
+    const auto& [s, jazyk] = GetParam();
     if (s.volby.podani == Podani::PriCteni)
         PRESKOC_KDYZ(ChybiCekaniNaVstup());
-    const Beh beh = Spust(s.vstup, s.volby);
+    const Beh beh = Spust(s.vstup, VJazyce(s.volby, jazyk));
     ASSERT_EQ(beh.konec, Konec::Sam) << "it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(beh.status, 1);
     // The Windows C runtime tells a gone reader as "Invalid argument".
@@ -327,7 +378,7 @@ TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
 
 INSTANTIATE_TEST_SUITE_P(
     Output, SelhaniTest,
-    ::testing::Values(
+    VeJazycich(
         Selhani{"full_disk", Podminky(Vystup::Plny), TisiceHer(), ENOSPC},
         Selhani{"closed", Podminky(Vystup::Zavreny), TisiceHer(), EBADF},
         Selhani{"reader_gone_sigpipe_ignored", Podminky(Vystup::Utnuta), TisiceHer(), EPIPE},
@@ -344,11 +395,11 @@ INSTANTIATE_TEST_SUITE_P(
             Podminky(Vystup::Utnuta, Podani::PriCteni),
             "",
             EPIPE}),
-    PodleNazvu());
+    SJazykem<Selhani>);
 
 INSTANTIATE_TEST_SUITE_P(
     Input, SelhaniTest,
-    ::testing::Values(
+    VeJazycich(
         // The prompt with not one byte more: no line end, no clear.
         Selhani{
             "directory", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar), "", EISDIR, "B 1"},
@@ -378,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
             "5\n7\n12\na\n",
             ECONNRESET,
             "B 1 2 3 R5,7,12 Q B 1"}),
-    PodleNazvu());
+    SJazykem<Selhani>);
 
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 {
@@ -556,8 +607,8 @@ TEST(Harness, PassesWithAStandardDescriptorClosed)
 {
     PRESKOC_KDYZ(ChybiKdyz(
         access("/proc/self/exe", X_OK) != 0, "no /proc/self/exe to run this binary again"));
-    const char* filtr = "--gtest_filter=Entries/HraTest.TellsTheExpectedStory/plain_game"
-                        ":Input/SelhaniTest.EndsWithTheReasonAndStatus1/directory";
+    const char* filtr = "--gtest_filter=Entries/HraTest.TellsTheExpectedStory/plain_game_C"
+                        ":Input/SelhaniTest.EndsWithTheReasonAndStatus1/directory_C";
     for (int zavreny = 0; zavreny <= 2; ++zavreny) {
         const pid_t pid = fork();
         if (pid == 0) {
