@@ -21,6 +21,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -650,14 +651,50 @@ void PrintTo(const Necitelny& n, std::ostream* os)
     *os << n.nazev;
 }
 
-class TerminalNecitelny : public Terminal, public ::testing::WithParamInterface<Necitelny> {};
+// The terminals the fresh line is looked for on: one that the game has a
+// description of, one with no TERM at all, and one whose TERM no description
+// has. A screen is a screen whether the game can clear it or not.
+struct Popis {
+    const char* nazev;
+    const char* term;  // nullptr: no TERM at all
+};
+
+void PrintTo(const Popis& p, std::ostream* os)
+{
+    *os << p.nazev;
+}
+
+// The connections given, each on every terminal of the kinds above.
+template <typename... Pripady> auto NaTerminalech(const Pripady&... pripady)
+{
+    return ::testing::Combine(
+        ::testing::Values(pripady...),
+        ::testing::Values(
+            Popis{"xterm", "xterm"},
+            Popis{"no_TERM", nullptr},
+            Popis{"unknown_TERM", "loterie-no-such-terminal"}));
+}
+
+// Why the case cannot be run under Wine, or "": always where it can.
+Nedostatek NecitelnyPodWine(const Necitelny& n, const Popis& popis)
+{
+    if (n.vystupRourou || n.chybyRourou)
+        return ChybiBezProstrednika("Wine's console owns the terminal for every stream");
+    return popis.term == nullptr || std::strcmp(popis.term, "xterm") != 0
+               ? ChybiBezProstrednika("a Windows console has no terminfo entry; TERM means "
+                                      "nothing to it")
+               : std::nullopt;
+}
+
+class TerminalNecitelny : public Terminal,
+                          public ::testing::WithParamInterface<std::tuple<Necitelny, Popis>> {};
 
 TEST_P(TerminalNecitelny, UnreadableInputIsToldOnAFreshLine)
 {
-    const Necitelny& n = GetParam();
-    if (n.vystupRourou || n.chybyRourou)
-        PRESKOC_KDYZ(ChybiBezProstrednika("Wine's console owns the terminal for every stream"));
+    const auto& [n, popis] = GetParam();
+    PRESKOC_KDYZ(NecitelnyPodWine(n, popis));
     Zapojeni zapojeni;
+    zapojeni.term = popis.term;
     zapojeni.vstupZAdresare = true;
     zapojeni.vystupRourou = n.vystupRourou;
     zapojeni.chybyRourou = n.chybyRourou;
@@ -680,7 +717,7 @@ TEST_P(TerminalNecitelny, UnreadableInputIsToldOnAFreshLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Connections, TerminalNecitelny,
-    ::testing::Values(
+    NaTerminalech(
         Necitelny{
             "both_on_the_terminal",
             false,
@@ -691,7 +728,9 @@ INSTANTIATE_TEST_SUITE_P(
         Necitelny{
             "error_into_a_pipe", false, true, Spoj(Deska(), {"Vyberte 1. cislo:"}), {10, 0}, ""},
         Necitelny{"output_into_a_pipe", true, false, {"!"}, {1, 0}, DESKA + "Vyberte 1. cislo: "s}),
-    PodleNazvu());
+    [](const auto& info) {
+        return std::get<0>(info.param).nazev + "_"s + std::get<1>(info.param).nazev;
+    });
 
 // The clear takes the scrollback too, where the terminal can: right after
 // the screen's clear comes the entry's E3.
