@@ -750,6 +750,166 @@ TEST_F(Terminal, ClearsTheScrollbackWithTheScreen)
     EXPECT_NE(hra.Bajty().find(obrazovka + rolovani), std::string::npos) << hra.Ukaz();
 }
 
+// A cell's character as the screen shows it: a blank for an empty one, ? for
+// one beyond ASCII.
+char Znak(const VTermScreenCell& bunka)
+{
+    const uint32_t znak = bunka.chars[0];
+    return znak == 0 ? ' ' : znak < 0x80 ? static_cast<char>(znak) : '?';
+}
+
+// The row of cells, its trailing blanks cut off.
+std::string Text(const VTermScreenCell* bunky, int sloupcu)
+{
+    std::string text;
+    for (int i = 0; i < sloupcu; ++i)
+        text += Znak(bunky[i]);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// libvterm's line scrolled off the top, kept in the history.
+int Odroluj(int sloupcu, const VTermScreenCell* bunky, void* historie)
+{
+    static_cast<Obrazovka*>(historie)->push_back(Text(bunky, sloupcu));
+    return 1;
+}
+
+// The screen's rows down to the last one that holds text.
+Obrazovka Popsane(VTermScreen* obrazovka)
+{
+    Obrazovka radky;
+    for (int radek = 0; radek < Radku; ++radek) {
+        VTermScreenCell bunky[Sloupcu] = {};
+        for (int sloupec = 0; sloupec < Sloupcu; ++sloupec)
+            vterm_screen_get_cell(obrazovka, VTermPos{radek, sloupec}, &bunky[sloupec]);
+        radky.push_back(Text(bunky, Sloupcu));
+    }
+    while (!radky.empty() && radky.back().empty())
+        radky.pop_back();
+    return radky;
+}
+
+// The terminal's history (its scrollback) once it has shown bajty, as a
+// terminal of Radku rows keeps it: every line scrolled off the top, and the
+// whole screen at each clear of it (ED 2; VTE and tmux keep it so), all of
+// it gone at each clear of the history itself (ED 3, the E3 of xterm's
+// entry). libvterm keeps the screen and tells what scrolls off; it keeps no
+// history of its own.
+Obrazovka Historie(const std::string& bajty)
+{
+    VTerm* vt = vterm_new(Radku, Sloupcu);
+    vterm_set_utf8(vt, 1);
+    VTermScreen* obrazovka = vterm_obtain_screen(vt);
+    Obrazovka historie;
+    VTermScreenCallbacks zpetne{};
+    zpetne.sb_pushline = &Odroluj;
+    vterm_screen_set_callbacks(obrazovka, &zpetne, &historie);
+    vterm_screen_reset(obrazovka, 1);
+    const std::regex mazani("\033\\[([23])J");
+    std::size_t od = 0;
+    for (std::sregex_iterator i(bajty.begin(), bajty.end(), mazani), konec; i != konec; ++i) {
+        const auto kde = static_cast<std::size_t>(i->position());
+        vterm_input_write(vt, bajty.data() + od, kde - od);
+        if ((*i)[1] == "2") {
+            const Obrazovka radky = Popsane(obrazovka);
+            historie.insert(historie.end(), radky.begin(), radky.end());
+        } else {
+            historie.clear();
+        }
+        od = kde;
+    }
+    vterm_input_write(vt, bajty.data() + od, bajty.size() - od);
+    vterm_free(vt);
+    return historie;
+}
+
+// The lines seq(1) prints up to po.
+Obrazovka Cisla(int po)
+{
+    Obrazovka radky;
+    for (int cislo = 1; cislo <= po; ++cislo)
+        radky.push_back(std::to_string(cislo));
+    return radky;
+}
+
+// What keeps this machine's xterm from clearing its history.
+Nedostatek ChybiMazaniHistorie()
+{
+    if (PodProstrednikem())
+        return "a Windows console clears with cls, not with terminfo's strings";
+    return ChybiKdyz(
+        Schopnost("xterm", "E3").empty(), "this machine's terminfo entry for xterm has no E3");
+}
+
+// The shell's lines before the game: more than the screen holds beside the
+// first game.
+const int RadkuShellu = 40;
+
+// The game on xterm, started as a shell starts it once the shell has printed
+// its RadkuShellu lines.
+Zapojeni PoShellu()
+{
+    Zapojeni zapojeni;
+    zapojeni.prikaz = {"sh", "-c", "seq " + std::to_string(RadkuShellu) + "; exec \"$@\"", "sh"};
+    const std::vector<std::string> hra = Program();
+    zapojeni.prikaz.insert(zapojeni.prikaz.end(), hra.begin(), hra.end());
+    return zapojeni;
+}
+
+// Plays the first game after the shell's lines to its question: the lines
+// that the screen no longer holds are in the history then.
+::testing::AssertionResult HrajPoShellu(Pty& hra)
+{
+    Odpovidej(hra, {"5", "7", "12"});
+    const Obrazovka shell = Cisla(RadkuShellu);
+    const auto naObrazovce = shell.end() - static_cast<long>(Radku - PoVyberu().size());
+    if (!hra.CekejNa(Spoj(Obrazovka(naObrazovce, shell.end()), PoVyberu())))
+        return ::testing::AssertionFailure()
+               << "no question after the shell's lines; " << hra.Ukaz();
+    const Obrazovka historie = Historie(hra.Bajty());
+    if (historie != Obrazovka(shell.begin(), naObrazovce))
+        return ::testing::AssertionFailure()
+               << "the history holds " << ::testing::PrintToString(historie);
+    return ::testing::AssertionSuccess();
+}
+
+// The tests of the history, which need a terminal that can clear it.
+class TerminalHistorie : public Terminal {
+protected:
+    void SetUp() override
+    {
+        Terminal::SetUp();
+        PRESKOC_KDYZ(ChybiMazaniHistorie());
+    }
+};
+
+// The clear empties the terminal's history too, where the terminal can: at
+// the next game's first prompt the history holds nothing of the earlier
+// game, nor of the shell's lines from before it...
+TEST_F(TerminalHistorie, TheNextGameFindsNothingOfTheEarlierOneInTheScrollback)
+{
+    Pty hra(PoShellu());
+    ASSERT_TRUE(hra.Bezi());
+    ASSERT_TRUE(HrajPoShellu(hra));
+    Odpovidej(hra, {"a"});
+    ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
+    EXPECT_EQ(Historie(hra.Bajty()), Obrazovka()) << hra.Ukaz();
+}
+
+// ...and after the final answer the terminal holds nothing at all: an empty
+// history, and an empty screen with the cursor at its top.
+TEST_F(TerminalHistorie, TheFinalAnswerLeavesNothingInTheScrollbackNorOnTheScreen)
+{
+    Pty hra(PoShellu());
+    ASSERT_TRUE(hra.Bezi());
+    ASSERT_TRUE(HrajPoShellu(hra));
+    Odpovidej(hra, {"N"});
+    EXPECT_EQ(hra.Konec(), 0);
+    EXPECT_EQ(Spoj(Historie(hra.Bajty()), hra.Radky()), Obrazovka(Radku)) << hra.Ukaz();
+    EXPECT_EQ(hra.Kurzor(), std::make_pair(0, 0)) << hra.Ukaz();
+}
+
 // Whether there is a screen to clear is a question about standard output:
 // a game typed on a terminal into a pipe (loterie | tee log) writes no clear
 // into it...
