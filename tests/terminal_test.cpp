@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <string>
@@ -957,6 +959,80 @@ TEST_F(Terminal, InputFromAPipeStillClearsTheScreen)
     EXPECT_EQ(hra.Konec(), 0);
     EXPECT_EQ(hra.Radky(), Obrazovka(Radku)) << hra.Ukaz();
     EXPECT_EQ(hra.Kurzor(), std::make_pair(0, 0)) << hra.Ukaz();
+}
+
+// How many times co occurs in text; 0 for an empty co.
+int Vyskytu(const std::string& text, const std::string& co)
+{
+    int pocet = 0;
+    for (std::size_t i = co.empty() ? std::string::npos : text.find(co); i != std::string::npos;
+         i = text.find(co, i + co.size()))
+        ++pocet;
+    return pocet;
+}
+
+// Input for pocet games of 1, 2 and 3, each but the last answered a; the
+// last one's question is left to be answered.
+std::string Hry(int pocet)
+{
+    std::string vstup = "1\n2\n3\n";
+    for (int i = 1; i < pocet; ++i)
+        vstup += "a\n1\n2\n3\n";
+    return vstup;
+}
+
+// The peak of the memory that the process pid has held, in KiB, as
+// /proc/PID/status tells it; -1 where it does not.
+long Spicka(pid_t pid)
+{
+    std::ifstream stav("/proc/" + std::to_string(pid) + "/status");
+    for (std::string radek; std::getline(stav, radek);)
+        if (radek.rfind("VmHWM:", 0) == 0)
+            return std::strtol(radek.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// Gives the game vstup through its input pipe and waits until its last line
+// is the replay question otazek times over: without an echo, each question
+// asked again follows the last on its line. Then the game waits for more
+// input, and its peak memory so far is returned; -1 when it never waits so.
+long SpickaPo(Pty& hra, const std::string& vstup, int otazek)
+{
+    hra.Podej(vstup);
+    std::string radek;
+    for (int i = 0; i < otazek; ++i)
+        radek += OTAZKA;
+    radek.pop_back();
+    const bool ceka =
+        hra.Cekej([&hra, &radek](const Obrazovka&) { return hra.RadekKurzoru() == radek; });
+    return ceka ? Spicka(hra.Pid()) : -1;
+}
+
+// A long run on a terminal, each game ending in a clear, plays in constant
+// memory: its peak after 2020 games is that after the first 20, within a
+// margin of 256 KiB. A game may first touch a page or so late; a description
+// of the terminal read again at every clear and kept adds about 16 KiB a
+// game, and any leak of more than 128 bytes a game crosses the margin.
+TEST_F(Terminal, PlaysALongRunOfClearedGamesInConstantMemory)
+{
+    PRESKOC_KDYZ(ChybiBezProstrednika("Wine's processes hold Wine's memory beside the game's"));
+    const int prvnich = 20;
+    const int dalsich = 2000;
+    const long rezerva = 256;
+    Zapojeni zRoury;
+    zRoury.vstupRourou = true;
+    Pty hra(zRoury);
+    ASSERT_TRUE(hra.Bezi());
+    const long poPrvnich = SpickaPo(hra, Hry(prvnich) + "x\n", 2);
+    const long naKonci = SpickaPo(hra, "a\n" + Hry(dalsich) + "x\nx\n", 3);
+    hra.Podej("n\n");
+    hra.ZavriVstup();
+    EXPECT_EQ(hra.Konec(), 0) << hra.Ukaz();
+    EXPECT_TRUE(poPrvnich > 0 && naKonci > 0 && naKonci <= poPrvnich + rezerva)
+        << "peak memory after " << prvnich << " games: " << poPrvnich << " KiB, after "
+        << prvnich + dalsich << ": " << naKonci << " KiB (-1: the game never waited there)";
+    // Each game ended in a clear, the last one too.
+    EXPECT_EQ(Vyskytu(hra.Bajty(), Schopnost("xterm", "clear")), prvnich + dalsich);
 }
 
 // A rejected entry cut short by the end-of-file key, and then the key once
