@@ -677,7 +677,7 @@ template <typename... Pripady> auto NaTerminalech(const Pripady&... pripady)
             Popis{"unknown_TERM", "loterie-no-such-terminal"}));
 }
 
-// Why the case cannot be run under Wine, or "": always where it can.
+// Why the case cannot be run here, under Wine; nothing where it can.
 Nedostatek NecitelnyPodWine(const Necitelny& n, const Popis& popis)
 {
     if (n.vystupRourou || n.chybyRourou)
@@ -1016,6 +1016,8 @@ long SpickaPo(Pty& hra, const std::string& vstup, int otazek)
 TEST_F(Terminal, PlaysALongRunOfClearedGamesInConstantMemory)
 {
     PRESKOC_KDYZ(ChybiBezProstrednika("Wine's processes hold Wine's memory beside the game's"));
+    // The input, 8 bytes a game, goes into the pipe at once, before the
+    // screen is read: so it must fit into the pipe.
     const int prvnich = 20;
     const int dalsich = 2000;
     const long rezerva = 256;
