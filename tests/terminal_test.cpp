@@ -677,24 +677,14 @@ template <typename... Pripady> auto NaTerminalech(const Pripady&... pripady)
             Popis{"unknown_TERM", "loterie-no-such-terminal"}));
 }
 
-// Why the case cannot be run here, under Wine; nothing where it can.
-Nedostatek NecitelnyPodWine(const Necitelny& n, const Popis& popis)
-{
-    if (n.vystupRourou || n.chybyRourou)
-        return ChybiBezProstrednika("Wine's console owns the terminal for every stream");
-    return popis.term == nullptr || std::strcmp(popis.term, "xterm") != 0
-               ? ChybiBezProstrednika("a Windows console has no terminfo entry; TERM means "
-                                      "nothing to it")
-               : std::nullopt;
-}
-
 class TerminalNecitelny : public Terminal,
                           public ::testing::WithParamInterface<std::tuple<Necitelny, Popis>> {};
 
 TEST_P(TerminalNecitelny, UnreadableInputIsToldOnAFreshLine)
 {
     const auto& [n, popis] = GetParam();
-    PRESKOC_KDYZ(NecitelnyPodWine(n, popis));
+    if (n.vystupRourou || n.chybyRourou)
+        PRESKOC_KDYZ(ChybiBezProstrednika("Wine's console owns the terminal for every stream"));
     Zapojeni zapojeni;
     zapojeni.term = popis.term;
     zapojeni.vstupZAdresare = true;
