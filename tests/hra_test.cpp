@@ -48,7 +48,7 @@ std::string SJazykem(const ::testing::TestParamInfo<std::tuple<Pripad, std::stri
 {
     std::string nazev = std::get<0>(info.param).nazev + "_"s + std::get<1>(info.param);
     std::replace_if(
-        nazev.begin(), nazev.end(), [](char c) { return std::isalnum(c) == 0; }, '_');
+        nazev.begin(), nazev.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
     return nazev;
 }
 
