@@ -1002,7 +1002,8 @@ long SpickaPo(Pty& hra, const std::string& vstup, int otazek)
 // memory: its peak after 2020 games is that after the first 20, within a
 // margin of 256 KiB. A game may first touch a page or so late; a description
 // of the terminal read again at every clear and kept adds about 16 KiB a
-// game, and any leak of more than 128 bytes a game crosses the margin.
+// game, over 30 MiB here, and a leak of even 256 bytes a game, 500 KiB here,
+// crosses the margin.
 TEST_F(Terminal, PlaysALongRunOfClearedGamesInConstantMemory)
 {
     PRESKOC_KDYZ(ChybiBezProstrednika("Wine's processes hold Wine's memory beside the game's"));
