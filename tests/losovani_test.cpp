@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
 #include "losovani.h"
+#include "pravidlo_losu.h"
 #include "rozlozeni.h"
 
 namespace {
@@ -96,5 +98,49 @@ TEST(Generuj, SmallestRangeTakesAllThreeNumbers)
         EXPECT_TRUE(videno[1] && videno[2] && videno[3]) << "seed " << seed;
     }
 }
+
+struct Pravidlo {
+    const char* nazev;
+    unsigned seed;
+    std::vector<int> zmarene;  // the attempts this seed voids, counted from 1
+};
+
+void PrintTo(const Pravidlo& pravidlo, std::ostream* os)
+{
+    *os << pravidlo.nazev;
+}
+
+class GenerujPravidlo : public ::testing::TestWithParam<Pravidlo> {};
+
+// The draw reads rand as the rule says, no more: the numbers in the order
+// drawn, and after them rand goes on where the rule's last attempt left it.
+TEST_P(GenerujPravidlo, DrawsByTheRuleInTheOrderDrawn)
+{
+    const Pravidlo& pravidlo = GetParam();
+    std::srand(pravidlo.seed);
+    const Los los = LosujPodlePravidla();
+    const int dalsi = std::rand();
+    ASSERT_EQ(los.zmarene, pravidlo.zmarene)
+        << "this C library's rand makes other attempts after the seed";
+
+    std::srand(pravidlo.seed);
+    std::array<int, 3> pole{};
+    generuj(pole.data(), 4);
+    EXPECT_EQ(pole, los.cisla);
+    EXPECT_EQ(std::rand(), dalsi) << "the draw took another count of rand values";
+}
+
+// Seeds found by search, for glibc's rand; the attempts they make, as
+// rand() % 12 + 1, are in the comments.
+INSTANTIATE_TEST_SUITE_P(
+    Attempts, GenerujPravidlo,
+    ::testing::Values(
+        Pravidlo{"no_repeat", 1, {}},                                // 8 11 10
+        Pravidlo{"second_attempt_repeats", 39, {2}},                 // 5 5 8 2
+        Pravidlo{"third_attempt_repeats", 12, {3}},                  // 9 3 3 5
+        Pravidlo{"second_slot_voided_twice", 160, {2, 3}},           // 6 6 6 5 2
+        Pravidlo{"second_and_third_slots_voided_once", 17, {2, 4}},  // 2 2 12 12 8
+        Pravidlo{"third_slot_voided_three_times", 34, {3, 4, 5}}),   // 3 5 3 3 3 10
+    [](const auto& info) { return std::string(info.param.nazev); });
 
 }  // namespace
