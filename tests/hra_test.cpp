@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -24,6 +25,7 @@
 #include <tuple>
 #include <vector>
 
+#include "pravidlo_losu.h"
 #include "pribeh.h"
 #include "pripady.h"
 #include "proces.h"
@@ -317,6 +319,50 @@ TEST(Hra, SeedsFromTheClock)
                 EXPECT_LT(shodnych, 5)
                     << "runs " << a << " and " << b << " draw alike, " << posun << " games apart";
             }
+}
+
+// The second faketime freezes the clock at for cas, a time without @, which
+// it reads as a local time just as mktime does; -1 for no such time.
+std::time_t ZamrzlaSekunda(const char* cas)
+{
+    std::tm cast{};
+    if (strptime(cas, "%Y-%m-%d %H:%M:%S", &cast) == nullptr)
+        return -1;
+    cast.tm_isdst = -1;
+    return std::mktime(&cast);
+}
+
+// The picks of her games one after another, as the draw's rule makes them
+// from the next values of rand.
+std::vector<std::array<int, 3>> LosyPodlePravidla(std::size_t her)
+{
+    std::vector<std::array<int, 3>> losy(her);
+    for (std::array<int, 3>& los : losy)
+        los = LosujPodlePravidla().cisla;
+    return losy;
+}
+
+// The seed is the clock's second itself, not some other number made from
+// it: a run at a frozen second draws, game after game, the picks that
+// srand of that second and the draw's rule give in the test's own process,
+// whose rand is the native game's, glibc's.
+TEST(Hra, SeedsWithTheClocksSecondItself)
+{
+    PRESKOC_KDYZ(
+        ChybiBezProstrednika("Windows' rand is not glibc's, which the picks are worked out with"));
+    PRESKOC_KDYZ(ChybiFaketime());
+
+    const char* cas = "2026-12-17 10:00:00";
+    const std::time_t sekunda = ZamrzlaSekunda(cas);
+    ASSERT_NE(sekunda, -1) << cas;
+    const int her = 5;
+    Volby volby;
+    volby.predpona = {"faketime", "-f", cas};
+    const Beh beh = Spust(Hry(her), volby);
+    std::vector<Zprava> zpravy;
+    ASSERT_EQ(Pribeh(beh.vystup, &zpravy), Pribehy(her, "B 1 2 3 R1,2,3 Q")) << beh.chyby;
+    std::srand(static_cast<unsigned>(sekunda));
+    EXPECT_EQ(Losy(zpravy), LosyPodlePravidla(zpravy.size()));
 }
 
 // Input for 2000 games: far more output than a pipe holds, so a game that
