@@ -447,6 +447,17 @@ TEST_F(Terminal, ShowsTheBoardWithTheFirstPromptUnderItBeforeAnythingIsTyped)
     EXPECT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
 }
 
+// The screen is cleared after an answer only: before the first game comes
+// nothing, not even a clear that leaves the screen looking the same.
+TEST_F(Terminal, SendsNothingBeforeTheFirstBoard)
+{
+    PRESKOC_KDYZ(ChybiBezProstrednika("Wine's console sends sequences of its own first"));
+    Pty hra;
+    ASSERT_TRUE(hra.Bezi());
+    ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
+    EXPECT_EQ(SlozKonceRadku(hra.Bajty()), DESKA + "Vyberte 1. cislo: "s);
+}
+
 TEST_F(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
 {
     Pty hra;
