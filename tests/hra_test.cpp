@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -42,16 +41,6 @@ template <typename... Pripady> auto VeJazycich(const Pripady&... pripady)
 {
     return ::testing::Combine(
         ::testing::Values(pripady...), ::testing::Values("C"s, "cs_CZ.UTF-8"s));
-}
-
-// A case's name with the locale it runs under.
-template <typename Pripad>
-std::string SJazykem(const ::testing::TestParamInfo<std::tuple<Pripad, std::string>>& info)
-{
-    std::string nazev = std::get<0>(info.param).nazev + "_"s + std::get<1>(info.param);
-    std::replace_if(
-        nazev.begin(), nazev.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
-    return nazev;
 }
 
 // What keeps the game from running under the locale jazyk here.
@@ -126,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
             "-4294967291\n-4294967290\n5\n6\n7\nn\n",
             "B 1 1 1 2 3 R5,6,7 Q"},
         Hra{"leading_zeros_are_decimal", "012\n08\n0x5\n5\nn\n", "B 1 2 3 3 R12,8,5 Q"}),
-    SJazykem<Hra>);
+    PodleNazvu());
 
 // The question is asked until the first non-blank character is a, A, n or N.
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
             "1\n2\n3\nA 5\n4\n5\n6\nn\n",
             "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q"},
         Hra{"input_after_n_is_left_unread", "1\n2\n3\nn\n4\n5\n6\n", "B 1 2 3 R1,2,3 Q"}),
-    SJazykem<Hra>);
+    PodleNazvu());
 
 // Once input ends no entry can arrive: a line feed, status 0, no clearing.
 // A last line without its line feed is still an entry, whatever it holds: a
@@ -164,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hra{"n_without_line_feed", "1\n2\n3\nn", "B 1 2 3 R1,2,3 Q"},
         Hra{"last_answer_invalid", "1\n2\n3\nx", "B 1 2 3 R1,2,3 Q Q LF"},
         Hra{"in_second_game", "1\n2\n3\na\n4\n", "B 1 2 3 R1,2,3 Q B 1 2 LF"}),
-    SJazykem<Hra>);
+    PodleNazvu());
 
 INSTANTIATE_TEST_SUITE_P(
     LastLineRejected, HraTest,
@@ -174,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hra{"lone_plus", "+", "B 1 1 LF"}, Hra{"lone_minus", "-", "B 1 1 LF"},
         Hra{"text", "abc", "B 1 1 LF"}, Hra{"already_chosen", "4\n4", "B 1 2 2 LF"},
         Hra{"text_at_third_prompt", "1\n2\nabc", "B 1 2 3 3 LF"}),
-    SJazykem<Hra>);
+    PodleNazvu());
 
 // Output appended to a file (loterie >> log) goes after what the file held:
 // the game keeps its standard output's flags, append included.
@@ -441,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
             Podminky(Vystup::Utnuta, Podani::PriCteni),
             "",
             EPIPE}),
-    SJazykem<Selhani>);
+    PodleNazvu());
 
 INSTANTIATE_TEST_SUITE_P(
     Input, SelhaniTest,
@@ -475,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
             "5\n7\n12\na\n",
             ECONNRESET,
             "B 1 2 3 R5,7,12 Q B 1"}),
-    SJazykem<Selhani>);
+    PodleNazvu());
 
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 {

@@ -9,6 +9,7 @@
 
 #include "losovani.h"
 #include "pravidlo_losu.h"
+#include "pripady.h"
 #include "rozlozeni.h"
 
 namespace {
@@ -141,6 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
         Pravidlo{"second_slot_voided_twice", 160, {2, 3}},           // 6 6 6 5 2
         Pravidlo{"second_and_third_slots_voided_once", 17, {2, 4}},  // 2 2 12 12 8
         Pravidlo{"third_slot_voided_three_times", 34, {3, 4, 5}}),   // 3 5 3 3 3 10
-    [](const auto& info) { return std::string(info.param.nazev); });
+    PodleNazvu());
 
 }  // namespace

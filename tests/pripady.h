@@ -2,14 +2,37 @@
 #ifndef LOTERIE_TESTS_PRIPADY_H
 #define LOTERIE_TESTS_PRIPADY_H
 
+#include <cctype>
 #include <string>
+#include <tuple>
 
 // Names each case of a table by its nazev, for INSTANTIATE_TEST_SUITE_P: the
-// name a test's run and a filter go by.
+// name a test's run and a filter go by. A case combined with others (the
+// tuple that ::testing::Combine makes) is named by its parts' names in turn,
+// joined by _, a part that is a string by the string. Every byte that is no
+// letter or digit becomes _, as GoogleTest takes no other.
 struct PodleNazvu {
     template <class Info> std::string operator()(const Info& info) const
     {
-        return info.param.nazev;
+        std::string nazev = Nazev(info.param);
+        for (char& znak : nazev)
+            if (std::isalnum(static_cast<unsigned char>(znak)) == 0)
+                znak = '_';
+        return nazev;
+    }
+
+private:
+    template <class Pripad> static std::string Nazev(const Pripad& pripad) { return pripad.nazev; }
+    static std::string Nazev(const std::string& text) { return text; }
+    template <class... Casti> static std::string Nazev(const std::tuple<Casti...>& casti)
+    {
+        return std::apply(
+            [](const auto&... cast) {
+                std::string nazev;
+                ((nazev += (nazev.empty() ? "" : "_") + Nazev(cast)), ...);
+                return nazev;
+            },
+            casti);
     }
 };
 

@@ -731,9 +731,7 @@ INSTANTIATE_TEST_SUITE_P(
         Necitelny{
             "error_into_a_pipe", false, true, Spoj(Deska(), {"Vyberte 1. cislo:"}), {10, 0}, ""},
         Necitelny{"output_into_a_pipe", true, false, {"!"}, {1, 0}, DESKA + "Vyberte 1. cislo: "s}),
-    [](const auto& info) {
-        return std::get<0>(info.param).nazev + "_"s + std::get<1>(info.param).nazev;
-    });
+    PodleNazvu());
 
 // The clear takes the scrollback too, where the terminal can: right after
 // the screen's clear comes the entry's E3.
