@@ -782,6 +782,12 @@ void PrintTo(Konec konec, std::ostream* os)
     }
 }
 
+// True when a run ended as a program that never started under Wine ends.
+static bool NeprobehlPodProstrednikem(const Beh& beh)
+{
+    return beh.konec == Konec::Sam && beh.status == 1 && beh.vystup.empty() && beh.chyby.empty();
+}
+
 Beh Spust(const std::string& vstup, const Volby& volby)
 {
     // The game may stop reading early; its closed pipe must not kill the test.
@@ -791,6 +797,12 @@ Beh Spust(const std::string& vstup, const Volby& volby)
     const std::vector<std::string> program = Program();
     prikaz.insert(prikaz.end(), program.begin(), program.end());
     prikaz.insert(prikaz.end(), volby.argumenty.begin(), volby.argumenty.end());
-    Proces proces(prikaz, vstup, volby);
-    return proces.Dobehni();
+    Beh beh = Proces(prikaz, vstup, volby).Dobehni();
+    // Under load, Wine now and then ends a program that never ran with
+    // status 1 and not a byte written. The game itself always writes the
+    // board or its reason first, so such a run is Wine's, and is run again;
+    // a fault that makes it so every time still fails.
+    for (int pokus = 1; pokus < 3 && PodProstrednikem() && NeprobehlPodProstrednikem(beh); ++pokus)
+        beh = Proces(prikaz, vstup, volby).Dobehni();
+    return beh;
 }
