@@ -501,8 +501,7 @@ class TerminalKonec : public Terminal, public ::testing::WithParamInterface<Kone
 
 TEST_P(TerminalKonec, EndOfFileKeyEndsWithoutClearing)
 {
-    PRESKOC_KDYZ(
-        ChybiBezProstrednika("Wine's console does not pass Ctrl-Z and Enter on as end of input"));
+    PRESKOC_KDYZ(ChybiBezProstrednika("Ctrl-Z is the test terminal's suspend key, never Wine's"));
     const KonecVstupu& k = GetParam();
     Pty hra;
     ASSERT_TRUE(hra.Bezi());
@@ -1041,8 +1040,7 @@ TEST_F(Terminal, PlaysALongRunOfClearedGamesInConstantMemory)
 // more: the end is kept, so no third key is needed.
 TEST_F(Terminal, EndOfFileKeyAfterAPartEntryIsNeededOnceMore)
 {
-    PRESKOC_KDYZ(
-        ChybiBezProstrednika("Wine's console does not pass Ctrl-Z and Enter on as end of input"));
+    PRESKOC_KDYZ(ChybiBezProstrednika("Ctrl-Z is the test terminal's suspend key, never Wine's"));
     Pty hra;
     ASSERT_TRUE(hra.Bezi());
     ASSERT_TRUE(hra.CekejNa(Spoj(Deska(), PrvniVyzva))) << hra.Ukaz();
