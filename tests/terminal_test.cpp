@@ -107,6 +107,37 @@ struct Zapojeni {
     bool ignorujSighup = false;       // started with SIGHUP ignored, as under nohup
 };
 
+// A cell's character as the screen shows it: a blank for an empty one, ? for
+// one beyond ASCII.
+char Znak(const VTermScreenCell& bunka)
+{
+    const uint32_t znak = bunka.chars[0];
+    return znak == 0 ? ' ' : znak < 0x80 ? static_cast<char>(znak) : '?';
+}
+
+// The row of cells, its trailing blanks cut off.
+std::string Text(const VTermScreenCell* bunky, int sloupcu)
+{
+    std::string text;
+    for (int i = 0; i < sloupcu; ++i)
+        text += Znak(bunky[i]);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// The first radku rows of a rendered screen, as Text gives each.
+Obrazovka RadkyObrazovky(VTermScreen* obrazovka, int radku)
+{
+    Obrazovka radky;
+    for (int radek = 0; radek < radku; ++radek) {
+        VTermScreenCell bunky[Sloupcu] = {};
+        for (int sloupec = 0; sloupec < Sloupcu; ++sloupec)
+            vterm_screen_get_cell(obrazovka, VTermPos{radek, sloupec}, &bunky[sloupec]);
+        radky.push_back(Text(bunky, Sloupcu));
+    }
+    return radky;
+}
+
 // The game on the slave side of a pseudo-terminal of 25 rows (unless the
 // connection says otherwise) by 80 columns; the test holds the master side
 // and a terminal emulator fed from it.
@@ -210,22 +241,7 @@ public:
 
     // The rendered screen, every row of it, each with its trailing blanks
     // cut off.
-    Obrazovka Radky() const
-    {
-        Obrazovka radky;
-        for (int radek = 0; radek < radku_; ++radek) {
-            std::string text;
-            for (int sloupec = 0; sloupec < Sloupcu; ++sloupec) {
-                VTermScreenCell bunka{};
-                vterm_screen_get_cell(obrazovka_, VTermPos{radek, sloupec}, &bunka);
-                const uint32_t znak = bunka.chars[0];
-                text += znak == 0 ? ' ' : znak < 0x80 ? static_cast<char>(znak) : '?';
-            }
-            text.erase(text.find_last_not_of(' ') + 1);
-            radky.push_back(text);
-        }
-        return radky;
-    }
+    Obrazovka Radky() const { return RadkyObrazovky(obrazovka_, radku_); }
 
     // Where the cursor stands: the row and the column, from 0.
     std::pair<int, int> Kurzor() const
@@ -750,24 +766,6 @@ TEST_F(Terminal, ClearsTheScrollbackWithTheScreen)
     EXPECT_NE(hra.Bajty().find(obrazovka + rolovani), std::string::npos) << hra.Ukaz();
 }
 
-// A cell's character as the screen shows it: a blank for an empty one, ? for
-// one beyond ASCII.
-char Znak(const VTermScreenCell& bunka)
-{
-    const uint32_t znak = bunka.chars[0];
-    return znak == 0 ? ' ' : znak < 0x80 ? static_cast<char>(znak) : '?';
-}
-
-// The row of cells, its trailing blanks cut off.
-std::string Text(const VTermScreenCell* bunky, int sloupcu)
-{
-    std::string text;
-    for (int i = 0; i < sloupcu; ++i)
-        text += Znak(bunky[i]);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 // libvterm's line scrolled off the top, kept in the history.
 int Odroluj(int sloupcu, const VTermScreenCell* bunky, void* historie)
 {
@@ -778,13 +776,7 @@ int Odroluj(int sloupcu, const VTermScreenCell* bunky, void* historie)
 // The screen's rows down to the last one that holds text.
 Obrazovka Popsane(VTermScreen* obrazovka)
 {
-    Obrazovka radky;
-    for (int radek = 0; radek < Radku; ++radek) {
-        VTermScreenCell bunky[Sloupcu] = {};
-        for (int sloupec = 0; sloupec < Sloupcu; ++sloupec)
-            vterm_screen_get_cell(obrazovka, VTermPos{radek, sloupec}, &bunky[sloupec]);
-        radky.push_back(Text(bunky, Sloupcu));
-    }
+    Obrazovka radky = RadkyObrazovky(obrazovka, Radku);
     while (!radky.empty() && radky.back().empty())
         radky.pop_back();
     return radky;
