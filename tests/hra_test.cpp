@@ -22,8 +22,10 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "lhuty.h"
 #include "pravidlo_losu.h"
 #include "pribeh.h"
 #include "pripady.h"
@@ -32,15 +34,24 @@
 
 using namespace std::string_literals;
 
-namespace {
+// Inline: the cases print by their names (pripady.h).
+inline namespace {
 
-// The cases given, each run under two locales: C, and the game's players'
-// own. Under both, every byte the game writes is the same: its texts are
-// plain ASCII, and the reason of a failure is the system's, in English.
-template <typename... Pripady> auto VeJazycich(const Pripady&... pripady)
+// The cases of a table, each run under two locales: C, and the game's
+// players' own. Under both, every byte the game writes is the same: its
+// texts are plain ASCII, and the reason of a failure is the system's, in
+// English.
+template <typename Pripad, std::size_t N> auto VeJazycich(const Pripad (&pripady)[N])
 {
     return ::testing::Combine(
-        ::testing::Values(pripady...), ::testing::Values("C"s, "cs_CZ.UTF-8"s));
+        ::testing::ValuesIn(pripady), ::testing::Values("C"s, "cs_CZ.UTF-8"s));
+}
+
+// Points a failure of the case at its row in the table, and shows its input.
+template <typename Pripad>::testing::ScopedTrace NaRadku(const Pripad& pripad)
+{
+    return ::testing::ScopedTrace(
+        pripad.soubor, pripad.radek, "the case's row; its input \"" + Cecko(pripad.vstup) + "\"");
 }
 
 // What keeps the game from running under the locale jazyk here.
@@ -76,18 +87,17 @@ struct Hra {
     const char* nazev;
     std::string vstup;
     const char* pribeh;
+    // Where the case stands in its table.
+    const char* soubor = __builtin_FILE();
+    int radek = __builtin_LINE();
 };
-
-void PrintTo(const Hra& hra, std::ostream* os)
-{
-    *os << hra.nazev;
-}
 
 class HraTest : public VJazyceTest<Hra> {};
 
 TEST_P(HraTest, TellsTheExpectedStory)
 {
     const auto& [hra, jazyk] = GetParam();
+    const auto radek = NaRadku(hra);
     const Beh beh = Spust(hra.vstup, VJazyce({}, jazyk));
     ASSERT_EQ(beh.konec, Konec::Sam) << "it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(Pribeh(beh.vystup), hra.pribeh);
@@ -96,74 +106,71 @@ TEST_P(HraTest, TellsTheExpectedStory)
 }
 
 // The prompt for a position is printed again for every rejected entry.
-INSTANTIATE_TEST_SUITE_P(
-    Entries, HraTest,
-    VeJazycich(
-        Hra{"plain_game", "5\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
-        Hra{"bounds_1_and_12_accepted", "0\n13\n-5\n12\n1\n5\nN\n", "B 1 1 1 1 2 3 R12,1,5 Q"},
-        Hra{"number_already_chosen", "4\n4\n4\n6\n6\n4\n9\nn\n", "B 1 2 2 2 3 3 3 R4,6,9 Q"},
-        Hra{"empty_and_blank_lines_wait", "\n\n5\n \t \n\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
-        Hra{"text_instead_of_a_number", "abc\n5\nx7\n-\n7\n12\nn\n", "B 1 1 2 2 2 3 R5,7,12 Q"},
-        Hra{"number_too_large_for_int",
-            "99999999999\n-99999999999\n3\n2\n1\nn\n",
-            "B 1 1 1 2 3 R3,2,1 Q"},
-        Hra{"several_numbers_on_one_line", "1 2 3\n4 5\n6\nn\n", "B 1 2 3 R1,4,6 Q"},
-        Hra{"leading_number_taken", "7abc\n3.5\n+9\nn\n", "B 1 2 3 R7,3,9 Q"},
-        Hra{"blanks_before_number", "   8\n\t10\n 11 \nn\n", "B 1 2 3 R8,10,11 Q"},
-        Hra{"crlf_lines", "1\r\n2\r\n3\r\nn\r\n", "B 1 2 3 R1,2,3 Q"},
-        Hra{"negative_that_would_wrap_to_a_pick",
-            "-4294967291\n-4294967290\n5\n6\n7\nn\n",
-            "B 1 1 1 2 3 R5,6,7 Q"},
-        Hra{"leading_zeros_are_decimal", "012\n08\n0x5\n5\nn\n", "B 1 2 3 3 R12,8,5 Q"}),
-    PodleNazvu());
+const Hra Zadani[] = {
+    {"plain_game", "5\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
+    {"bounds_1_and_12_accepted", "0\n13\n-5\n12\n1\n5\nN\n", "B 1 1 1 1 2 3 R12,1,5 Q"},
+    {"number_already_chosen", "4\n4\n4\n6\n6\n4\n9\nn\n", "B 1 2 2 2 3 3 3 R4,6,9 Q"},
+    {"empty_and_blank_lines_wait", "\n\n5\n \t \n\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
+    {"text_instead_of_a_number", "abc\n5\nx7\n-\n7\n12\nn\n", "B 1 1 2 2 2 3 R5,7,12 Q"},
+    {"number_too_large_for_int", "99999999999\n-99999999999\n3\n2\n1\nn\n", "B 1 1 1 2 3 R3,2,1 Q"},
+    {"several_numbers_on_one_line", "1 2 3\n4 5\n6\nn\n", "B 1 2 3 R1,4,6 Q"},
+    {"leading_number_taken", "7abc\n3.5\n+9\nn\n", "B 1 2 3 R7,3,9 Q"},
+    {"blanks_before_number", "   8\n\t10\n 11 \nn\n", "B 1 2 3 R8,10,11 Q"},
+    {"crlf_lines", "1\r\n2\r\n3\r\nn\r\n", "B 1 2 3 R1,2,3 Q"},
+    {"negative_that_would_wrap_to_a_pick",
+     "-4294967291\n-4294967290\n5\n6\n7\nn\n",
+     "B 1 1 1 2 3 R5,6,7 Q"},
+    {"leading_zeros_are_decimal", "012\n08\n0x5\n5\nn\n", "B 1 2 3 3 R12,8,5 Q"},
+};
+INSTANTIATE_TEST_SUITE_P(Entries, HraTest, VeJazycich(Zadani), PodleNazvu());
 
 // The question is asked until the first non-blank character is a, A, n or N.
-INSTANTIATE_TEST_SUITE_P(
-    Replay, HraTest,
-    VeJazycich(
-        Hra{"other_answers_ask_again",
-            "1\n2\n3\ny\nx\n1\n\n  \nj\nn\n",
-            "B 1 2 3 R1,2,3 Q Q Q Q Q"},
-        Hra{"nul_byte_is_no_answer", "1\n2\n3\n\0\nn\n"s, "B 1 2 3 R1,2,3 Q Q"},
-        Hra{"a_plays_again_with_all_numbers_free",
-            "1\n2\n3\na\n1\n2\n3\nn\n",
-            "B 1 2 3 R1,2,3 Q B 1 2 3 R1,2,3 Q"},
-        Hra{"first_letter_counts",
-            "1\n2\n3\nano\n4\n5\n6\n  Ano\n7\n8\n9\nNe\n",
-            "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q"},
-        Hra{"answer_line_rest_discarded",
-            "1\n2\n3\nA 5\n4\n5\n6\nn\n",
-            "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q"},
-        Hra{"input_after_n_is_left_unread", "1\n2\n3\nn\n4\n5\n6\n", "B 1 2 3 R1,2,3 Q"}),
-    PodleNazvu());
+const Hra Odpovedi[] = {
+    {"other_answers_ask_again", "1\n2\n3\ny\nx\n1\n\n  \nj\nn\n", "B 1 2 3 R1,2,3 Q Q Q Q Q"},
+    {"nul_byte_is_no_answer", "1\n2\n3\n\0\nn\n"s, "B 1 2 3 R1,2,3 Q Q"},
+    {"a_plays_again_with_all_numbers_free",
+     "1\n2\n3\na\n1\n2\n3\nn\n",
+     "B 1 2 3 R1,2,3 Q B 1 2 3 R1,2,3 Q"},
+    {"first_letter_counts",
+     "1\n2\n3\nano\n4\n5\n6\n  Ano\n7\n8\n9\nNe\n",
+     "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q"},
+    {"answer_line_rest_discarded",
+     "1\n2\n3\nA 5\n4\n5\n6\nn\n",
+     "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q"},
+    {"input_after_n_is_left_unread", "1\n2\n3\nn\n4\n5\n6\n", "B 1 2 3 R1,2,3 Q"},
+};
+INSTANTIATE_TEST_SUITE_P(Replay, HraTest, VeJazycich(Odpovedi), PodleNazvu());
 
 // Once input ends no entry can arrive: a line feed, status 0, no clearing.
 // A last line without its line feed is still an entry, whatever it holds: a
 // rejected one gets its prompt again before the end.
-INSTANTIATE_TEST_SUITE_P(
-    EndOfInput, HraTest,
-    VeJazycich(
-        Hra{"at_first_prompt", "", "B 1 LF"}, Hra{"after_blank_lines", "\n\n  \n", "B 1 LF"},
-        Hra{"at_second_prompt", "5\n", "B 1 2 LF"},
-        Hra{"after_rejected_entry", "5\n5\n0\n", "B 1 2 2 2 LF"},
-        Hra{"last_number_without_line_feed", "1\n2\n3", "B 1 2 3 R1,2,3 Q LF"},
-        Hra{"last_number_then_text", "1\n2\n3xyz", "B 1 2 3 R1,2,3 Q LF"},
-        Hra{"at_replay_question", "1\n2\n3\n", "B 1 2 3 R1,2,3 Q LF"},
-        Hra{"after_invalid_answer", "1\n2\n3\nx\n\n", "B 1 2 3 R1,2,3 Q Q LF"},
-        Hra{"n_without_line_feed", "1\n2\n3\nn", "B 1 2 3 R1,2,3 Q"},
-        Hra{"last_answer_invalid", "1\n2\n3\nx", "B 1 2 3 R1,2,3 Q Q LF"},
-        Hra{"in_second_game", "1\n2\n3\na\n4\n", "B 1 2 3 R1,2,3 Q B 1 2 LF"}),
-    PodleNazvu());
+const Hra KonceVstupu[] = {
+    {"at_first_prompt", "", "B 1 LF"},
+    {"after_blank_lines", "\n\n  \n", "B 1 LF"},
+    {"at_second_prompt", "5\n", "B 1 2 LF"},
+    {"after_rejected_entry", "5\n5\n0\n", "B 1 2 2 2 LF"},
+    {"last_number_without_line_feed", "1\n2\n3", "B 1 2 3 R1,2,3 Q LF"},
+    {"last_number_then_text", "1\n2\n3xyz", "B 1 2 3 R1,2,3 Q LF"},
+    {"at_replay_question", "1\n2\n3\n", "B 1 2 3 R1,2,3 Q LF"},
+    {"after_invalid_answer", "1\n2\n3\nx\n\n", "B 1 2 3 R1,2,3 Q Q LF"},
+    {"n_without_line_feed", "1\n2\n3\nn", "B 1 2 3 R1,2,3 Q"},
+    {"last_answer_invalid", "1\n2\n3\nx", "B 1 2 3 R1,2,3 Q Q LF"},
+    {"in_second_game", "1\n2\n3\na\n4\n", "B 1 2 3 R1,2,3 Q B 1 2 LF"},
+};
+INSTANTIATE_TEST_SUITE_P(EndOfInput, HraTest, VeJazycich(KonceVstupu), PodleNazvu());
 
-INSTANTIATE_TEST_SUITE_P(
-    LastLineRejected, HraTest,
-    VeJazycich(
-        Hra{"out_of_range_high", "13", "B 1 1 LF"}, Hra{"out_of_range_low", "0", "B 1 1 LF"},
-        Hra{"negative", "-5", "B 1 1 LF"}, Hra{"too_large_for_int", "99999999999", "B 1 1 LF"},
-        Hra{"lone_plus", "+", "B 1 1 LF"}, Hra{"lone_minus", "-", "B 1 1 LF"},
-        Hra{"text", "abc", "B 1 1 LF"}, Hra{"already_chosen", "4\n4", "B 1 2 2 LF"},
-        Hra{"text_at_third_prompt", "1\n2\nabc", "B 1 2 3 3 LF"}),
-    PodleNazvu());
+const Hra OdmitnutePosledni[] = {
+    {"out_of_range_high", "13", "B 1 1 LF"},
+    {"out_of_range_low", "0", "B 1 1 LF"},
+    {"negative", "-5", "B 1 1 LF"},
+    {"too_large_for_int", "99999999999", "B 1 1 LF"},
+    {"lone_plus", "+", "B 1 1 LF"},
+    {"lone_minus", "-", "B 1 1 LF"},
+    {"text", "abc", "B 1 1 LF"},
+    {"already_chosen", "4\n4", "B 1 2 2 LF"},
+    {"text_at_third_prompt", "1\n2\nabc", "B 1 2 3 3 LF"},
+};
+INSTANTIATE_TEST_SUITE_P(LastLineRejected, HraTest, VeJazycich(OdmitnutePosledni), PodleNazvu());
 
 // Output appended to a file (loterie >> log) goes after what the file held:
 // the game keeps its standard output's flags, append included.
@@ -245,7 +252,7 @@ Nedostatek ChybiFaketime()
 #ifdef LOTERIE_SANITIZE
     return "faketime's preloaded clock hangs the sanitizer runtime";
 #else
-    if (PodProstrednikem())
+    if (PodWine())
         return "faketime fakes a native process's clock only (Wine asks its server)";
     return ChybiKdyz(
         std::system("faketime -f '2026-12-15 12:00:00' true >/dev/null 2>&1") != 0,
@@ -337,8 +344,7 @@ std::vector<std::array<int, 3>> LosyPodlePravidla(std::size_t her)
 // whose rand is the native game's, glibc's.
 TEST(Hra, SeedsWithTheClocksSecondItself)
 {
-    PRESKOC_KDYZ(
-        ChybiBezProstrednika("Windows' rand is not glibc's, which the picks are worked out with"));
+    PRESKOC_KDYZ(ChybiPodWine("Windows' rand is not glibc's, which the picks are worked out with"));
     PRESKOC_KDYZ(ChybiFaketime());
 
     const char* cas = "2026-12-17 10:00:00";
@@ -373,12 +379,10 @@ struct Selhani {
     std::string vstup;
     int chyba;                     // the errno whose text the game must give
     const char* pribeh = nullptr;  // what standard output tells, where it is read whole
+    // Where the case stands in its table.
+    const char* soubor = __builtin_FILE();
+    int radek = __builtin_LINE();
 };
-
-void PrintTo(const Selhani& s, std::ostream* os)
-{
-    *os << s.nazev;
-}
 
 Volby Podminky(Vystup vystup, Podani podani = Podani::Hned, Zdroj zdroj = Zdroj::Roura)
 {
@@ -395,13 +399,14 @@ class SelhaniTest : public VJazyceTest<Selhani> {};
 TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
 {
     const auto& [s, jazyk] = GetParam();
+    const auto radek = NaRadku(s);
     if (s.volby.podani == Podani::PriCteni)
         PRESKOC_KDYZ(ChybiCekaniNaVstup());
     const Beh beh = Spust(s.vstup, VJazyce(s.volby, jazyk));
     ASSERT_EQ(beh.konec, Konec::Sam) << "it had shown:\n" << Ukazka(beh.vystup);
     EXPECT_EQ(beh.status, 1);
     // The Windows C runtime tells a gone reader as "Invalid argument".
-    if (PodProstrednikem()) {
+    if (PodWine()) {
         EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
     } else {
         EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(s.chyba)) + "\n");
@@ -411,65 +416,49 @@ TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Output, SelhaniTest,
-    VeJazycich(
-        Selhani{"full_disk", Podminky(Vystup::Plny), TisiceHer(), ENOSPC},
-        Selhani{"closed", Podminky(Vystup::Zavreny), TisiceHer(), EBADF},
-        Selhani{"reader_gone_sigpipe_ignored", Podminky(Vystup::Utnuta), TisiceHer(), EPIPE},
-        // The prompt goes out before the game waits, so the loss is told
-        // while the input is still to come.
-        Selhani{
-            "full_disk_while_input_is_held_back",
-            Podminky(Vystup::Plny, Podani::Nikdy),
-            "",
-            ENOSPC},
-        // The line feed left at the end of input is the run's last write.
-        Selhani{
-            "reader_gone_before_the_end_of_input",
-            Podminky(Vystup::Utnuta, Podani::PriCteni),
-            "",
-            EPIPE}),
-    PodleNazvu());
+const Selhani VystupyNaNic[] = {
+    {"full_disk", Podminky(Vystup::Plny), TisiceHer(), ENOSPC},
+    {"closed", Podminky(Vystup::Zavreny), TisiceHer(), EBADF},
+    {"reader_gone_sigpipe_ignored", Podminky(Vystup::Utnuta), TisiceHer(), EPIPE},
+    // The prompt goes out before the game waits, so the loss is told while
+    // the input is still to come.
+    {"full_disk_while_input_is_held_back", Podminky(Vystup::Plny, Podani::Nikdy), "", ENOSPC},
+    // The line feed left at the end of input is the run's last write.
+    {"reader_gone_before_the_end_of_input", Podminky(Vystup::Utnuta, Podani::PriCteni), "", EPIPE},
+};
+INSTANTIATE_TEST_SUITE_P(Output, SelhaniTest, VeJazycich(VystupyNaNic), PodleNazvu());
 
-INSTANTIATE_TEST_SUITE_P(
-    Input, SelhaniTest,
-    VeJazycich(
-        // The prompt with not one byte more: no line end, no clear.
-        Selhani{
-            "directory", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar), "", EISDIR, "B 1"},
-        Selhani{
-            "open_for_writing_only",
-            Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis),
-            "",
-            EBADF,
-            "B 1"},
-        // A read that fails later, at every kind of prompt, is no end of
-        // input either.
-        Selhani{
-            "reset_at_the_third_number",
-            Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
-            "5\n7\n",
-            ECONNRESET,
-            "B 1 2 3"},
-        Selhani{
-            "reset_at_the_replay_question",
-            Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
-            "5\n7\n12\n",
-            ECONNRESET,
-            "B 1 2 3 R5,7,12 Q"},
-        Selhani{
-            "reset_in_the_second_game",
-            Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
-            "5\n7\n12\na\n",
-            ECONNRESET,
-            "B 1 2 3 R5,7,12 Q B 1"}),
-    PodleNazvu());
+const Selhani NecitelneVstupy[] = {
+    // The prompt with not one byte more: no line end, no clear.
+    {"directory", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar), "", EISDIR, "B 1"},
+    {"open_for_writing_only",
+     Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis),
+     "",
+     EBADF,
+     "B 1"},
+    // A read that fails later, at every kind of prompt, is no end of input
+    // either.
+    {"reset_at_the_third_number",
+     Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
+     "5\n7\n",
+     ECONNRESET,
+     "B 1 2 3"},
+    {"reset_at_the_replay_question",
+     Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
+     "5\n7\n12\n",
+     ECONNRESET,
+     "B 1 2 3 R5,7,12 Q"},
+    {"reset_in_the_second_game",
+     Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
+     "5\n7\n12\na\n",
+     ECONNRESET,
+     "B 1 2 3 R5,7,12 Q B 1"},
+};
+INSTANTIATE_TEST_SUITE_P(Input, SelhaniTest, VeJazycich(NecitelneVstupy), PodleNazvu());
 
 TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
 {
-    PRESKOC_KDYZ(
-        ChybiBezProstrednika("Windows has no SIGPIPE: there a gone reader is a failed write"));
+    PRESKOC_KDYZ(ChybiPodWine("Windows has no SIGPIPE: there a gone reader is a failed write"));
     Volby volby;
     volby.vystup = Vystup::Utnuta;
     const Beh beh = Spust(TisiceHer(), volby);
@@ -514,7 +503,7 @@ TEST(Hra, NonBlockingOutputWaitsForALateReader)
 // question.
 TEST(Hra, WritesOncePerPrompt)
 {
-    PRESKOC_KDYZ(ChybiBezProstrednika("strace would count Wine's own writes"));
+    PRESKOC_KDYZ(ChybiPodWine("strace would count Wine's own writes"));
     PRESKOC_KDYZ(ChybiKdyz(
         std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0,
         "strace is not installed, or cannot trace here"));
@@ -532,25 +521,6 @@ TEST(Hra, WritesOncePerPrompt)
     std::remove(stopa.c_str());
     EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q");
     EXPECT_EQ(zapisu, 3 * 4);
-}
-
-// Bytes shown as C would write them, for a failure message.
-std::string Cecko(const std::string& text)
-{
-    std::string vysledek;
-    for (unsigned char c : text.substr(0, 400)) {
-        if (c == '\n') {
-            vysledek += "\\n";
-        } else if (c >= 0x20 && c < 0x7f && c != '\\') {
-            vysledek += static_cast<char>(c);
-        } else {
-            const char* cifry = "0123456789abcdef";
-            vysledek += "\\x";
-            vysledek += cifry[c >> 4];
-            vysledek += cifry[c & 15];
-        }
-    }
-    return text.size() > 400 ? vysledek + "..." : vysledek;
 }
 
 // Streams of good and bad entries, control and non-ASCII bytes, odd line
@@ -636,30 +606,61 @@ TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
     }
 }
 
+// How many tests GoogleTest's JSON report in the file cesta says ran, and
+// how many of them failed; -1 for each where the file says nothing of it.
+std::pair<int, int> VysledkyTestu(const std::string& cesta)
+{
+    std::ifstream soubor(cesta);
+    const std::string json{std::istreambuf_iterator<char>(soubor), {}};
+    std::smatch pocty;
+    std::pair<int, int> vysledky{-1, -1};
+    if (std::regex_search(json, pocty, std::regex("\"tests\": ([0-9]+),")))
+        vysledky.first = std::stoi(pocty.str(1));
+    if (std::regex_search(json, pocty, std::regex("\"failures\": ([0-9]+),")))
+        vysledky.second = std::stoi(pocty.str(1));
+    return vysledky;
+}
+
 // This test binary, started with one of its standard descriptors closed,
-// still passes: the harness's pipes never take the closed one's number.
+// still passes: the harness's pipes never take the closed one's number. The
+// tests it runs must be there to run: a filter that matched nothing would
+// pass too.
 TEST(Harness, PassesWithAStandardDescriptorClosed)
 {
     PRESKOC_KDYZ(ChybiKdyz(
         access("/proc/self/exe", X_OK) != 0, "no /proc/self/exe to run this binary again"));
     const char* filtr = "--gtest_filter=Entries/HraTest.TellsTheExpectedStory/plain_game_C"
                         ":Input/SelhaniTest.EndsWithTheReasonAndStatus1/directory_C";
+    std::string zprava = DocasnySoubor("loterie-zprava");
+    const int fd = mkstemp(zprava.data());
+    ASSERT_GE(fd, 0) << zprava;
+    close(fd);
+    const std::string vystup = "--gtest_output=json:" + zprava;
     for (int zavreny = 0; zavreny <= 2; ++zavreny) {
         const pid_t pid = fork();
         if (pid == 0) {
             setpgid(0, 0);
-            for (int fd = 0; fd <= 2; ++fd)
-                OtevriJako(fd, "/dev/null", O_RDWR);
+            for (int proud = 0; proud <= 2; ++proud)
+                OtevriJako(proud, "/dev/null", O_RDWR);
             close(zavreny);
-            execl("/proc/self/exe", "loterie_hra_test", filtr, static_cast<char*>(nullptr));
+            execl(
+                "/proc/self/exe",
+                "loterie_hra_test",
+                filtr,
+                vystup.c_str(),
+                static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;
-        ASSERT_TRUE(
-            Pockej(pid, std::chrono::steady_clock::now() + std::chrono::minutes(2), &status));
+        ASSERT_TRUE(Pockej(pid, Termin(LimitPodbehu), &status))
+            << "with descriptor " << zavreny << " closed, it did not end within "
+            << Popis(LimitPodbehu);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "with descriptor " << zavreny << " closed, status " << status;
+        EXPECT_EQ(VysledkyTestu(zprava), std::make_pair(2, 0))
+            << "with descriptor " << zavreny << " closed: the tests run and failed";
     }
+    std::remove(zprava.c_str());
 }
 
 }  // namespace

@@ -19,7 +19,8 @@
 #include <term.h>
 #endif
 
-namespace {
+// Inline: the cases print by their names (pripady.h).
+inline namespace {
 
 // Points standard input and output at strings for one test.
 class Konzole : public ::testing::Test {
@@ -105,11 +106,6 @@ struct Pripad {
     Stav stav;           // the stream afterwards
     std::string zbytek;  // what the next read starts on
 };
-
-void PrintTo(const Pripad& p, std::ostream* os)
-{
-    *os << p.nazev;
-}
 
 class SmazVstupTest : public Konzole, public ::testing::WithParamInterface<Pripad> {};
 

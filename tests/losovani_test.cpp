@@ -12,7 +12,8 @@
 #include "pripady.h"
 #include "rozlozeni.h"
 
-namespace {
+// Inline: the cases print by their names (pripady.h).
+inline namespace {
 
 std::array<int, 3> Losuj(unsigned seed)
 {
@@ -105,11 +106,6 @@ struct Pravidlo {
     unsigned seed;
     std::vector<int> zmarene;  // the attempts this seed voids, counted from 1
 };
-
-void PrintTo(const Pravidlo& pravidlo, std::ostream* os)
-{
-    *os << pravidlo.nazev;
-}
 
 class GenerujPravidlo : public ::testing::TestWithParam<Pravidlo> {};
 

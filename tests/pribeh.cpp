@@ -13,6 +13,39 @@ std::string SlozKonceRadku(const std::string& text)
     return vysledek;
 }
 
+bool KonciNa(const std::string& text, const std::string& konec)
+{
+    return text.size() >= konec.size() &&
+           text.compare(text.size() - konec.size(), konec.size(), konec) == 0;
+}
+
+std::string Ukazka(const std::string& text)
+{
+    const std::size_t delka = 1500;
+    return text.size() <= delka ? text : "..." + text.substr(text.size() - delka);
+}
+
+std::string Cecko(const std::string& text)
+{
+    const std::size_t nejvic = 400;
+    std::string vysledek;
+    for (const unsigned char c : text.substr(0, nejvic)) {
+        if (c == '\n') {
+            vysledek += "\\n";
+        } else if (c == '\r') {
+            vysledek += "\\r";
+        } else if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
+            vysledek += static_cast<char>(c);
+        } else {
+            const char* cifry = "0123456789abcdef";
+            vysledek += "\\x";
+            vysledek += cifry[c >> 4];
+            vysledek += cifry[c & 15];
+        }
+    }
+    return text.size() > nejvic ? vysledek + "..." : vysledek;
+}
+
 namespace {
 
 bool JeVyber(const std::array<int, 3>& cisla)

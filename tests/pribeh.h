@@ -1,5 +1,6 @@
 // Reads the game's output through a pipe or a file, where nothing is ever
-// cleared, back as a short story of what it showed.
+// cleared, back as a short story of what it showed; and shows text in a
+// failure message.
 #ifndef LOTERIE_TESTS_PRIBEH_H
 #define LOTERIE_TESTS_PRIBEH_H
 
@@ -18,6 +19,16 @@ inline constexpr const char* OTAZKA = "Chcete hrat znovu (A/N)? ";
 
 // The text with every CR LF (a terminal's or Windows' line end) folded to LF.
 std::string SlozKonceRadku(const std::string& text);
+
+// True when text ends with konec.
+bool KonciNa(const std::string& text, const std::string& konec);
+
+// The last part of a long text, for a failure message.
+std::string Ukazka(const std::string& text);
+
+// Bytes as C would write them in a string literal, the first 400 of them,
+// for a failure message: "5\r7\x04".
+std::string Cecko(const std::string& text);
 
 struct Zprava {
     int pocet = 0;

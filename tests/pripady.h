@@ -3,8 +3,20 @@
 #define LOTERIE_TESTS_PRIPADY_H
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
+
+// Prints a case by its nazev, wherever GoogleTest shows it ("where
+// GetParam() = ..."). It is found for the cases of a suite that keeps them
+// in an inline unnamed namespace: the cases are then the file's own, and
+// this namespace's too for the lookup that GoogleTest's printer makes.
+template <class Pripad, class = decltype(std::declval<const Pripad&>().nazev)>
+std::ostream& operator<<(std::ostream& os, const Pripad& pripad)
+{
+    return os << pripad.nazev;
+}
 
 // Names each case of a table by its nazev, for INSTANTIATE_TEST_SUITE_P: the
 // name a test's run and a filter go by. A case combined with others (the

@@ -9,7 +9,8 @@
 #include <fstream>
 
 #include "konzole.h"
-#include "proces.h"
+#include "potomek.h"
+#include "prostredi.h"
 
 // term.h defines a macro for every capability; it stays in this file, after
 // every other header.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "proces.h"
+#include "prostredi.h"
 
 // What the terminfo entry of term sends for the string capability nazev
 // (such as "clear" or "E3"), padding done; "" where it has none.

@@ -1,0 +1,113 @@
+#include "sledovani.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+// The first line of a file under /proc, or "" when it cannot be read.
+std::string PrvniRadek(const std::string& cesta)
+{
+    std::ifstream soubor(cesta);
+    std::string radek;
+    std::getline(soubor, radek);
+    return radek;
+}
+
+// The system call and its first argument that /proc/PID/syscall shows, as
+// they are printed there; "" when the process is in none, or it is not shown.
+std::string Volani(pid_t pid)
+{
+    bool precteno = false;
+    const std::string obsah = ObsahVolani(pid, &precteno);
+    std::istringstream radek(precteno ? obsah : "");
+    std::string cislo;
+    std::string argument;
+    radek >> cislo >> argument;
+    return cislo.empty() || cislo == "running" || cislo == "-1" ? "" : cislo + " " + argument;
+}
+
+// True when the process pid sleeps in the system call on the descriptor that
+// volani names: asleep between two looks that find it in the call, so
+// waiting there, not passing through.
+bool Spi(pid_t pid, const std::pair<long, int>& volani)
+{
+    std::ostringstream hledane;
+    hledane << volani.first << " 0x" << std::hex << volani.second;
+    return Volani(pid) == hledane.str() && CtiStat(pid).stav == 'S' && Volani(pid) == hledane.str();
+}
+
+}  // namespace
+
+Stat CtiStat(pid_t pid)
+{
+    const std::string radek = PrvniRadek("/proc/" + std::to_string(pid) + "/stat");
+    // After the command name, which may hold anything: state, parent, group,
+    // session.
+    const std::size_t zavorka = radek.rfind(')');
+    Stat stat;
+    if (zavorka == std::string::npos)
+        return stat;
+    std::istringstream pole(radek.substr(zavorka + 1));
+    long rodic = 0;
+    if (!(pole >> stat.stav >> rodic >> stat.skupina >> stat.relace))
+        stat.stav = '?';
+    return stat;
+}
+
+std::vector<pid_t> Ostatni(pid_t vedouci)
+{
+    std::vector<pid_t> ostatni;
+    DIR* procesy = opendir("/proc");
+    if (procesy == nullptr)
+        return ostatni;
+    while (const dirent* polozka = readdir(procesy)) {
+        char* konec = nullptr;
+        const long pid = std::strtol(polozka->d_name, &konec, 10);
+        if (*konec != '\0' || pid <= 0 || pid == vedouci)
+            continue;
+        const Stat stat = CtiStat(static_cast<pid_t>(pid));
+        if (stat.stav != '?' && (stat.skupina == vedouci || stat.relace == vedouci))
+            ostatni.push_back(static_cast<pid_t>(pid));
+    }
+    closedir(procesy);
+    return ostatni;
+}
+
+std::string ObsahVolani(pid_t pid, bool* precteno)
+{
+    const std::string cesta = "/proc/" + std::to_string(pid) + "/syscall";
+    const int fd = open(cesta.c_str(), O_RDONLY);
+    char text[256];
+    const ssize_t n = fd < 0 ? -1 : read(fd, text, sizeof text - 1);
+    const int chyba = errno;
+    if (fd >= 0)
+        close(fd);
+    *precteno = n >= 0;
+    return n >= 0 ? std::string(text, static_cast<std::size_t>(n)) : std::strerror(chyba);
+}
+
+bool CekaVeVolani(pid_t pid, Cekani cekani)
+{
+    if (cekani == Cekani::NaVstup)
+        return Spi(pid, {SYS_read, STDIN_FILENO});
+    return Spi(pid, {SYS_write, STDOUT_FILENO}) || Spi(pid, {SYS_writev, STDOUT_FILENO});
+}
+
+long Spicka(pid_t pid)
+{
+    std::ifstream stav("/proc/" + std::to_string(pid) + "/status");
+    for (std::string radek; std::getline(stav, radek);)
+        if (radek.rfind("VmHWM:", 0) == 0)
+            return std::strtol(radek.c_str() + 6, nullptr, 10);
+    return -1;
+}

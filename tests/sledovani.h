@@ -1,0 +1,45 @@
+// What /proc tells of a process the tests started: its state, its group and
+// session, the system call it sleeps in, and its peak memory.
+#ifndef LOTERIE_TESTS_SLEDOVANI_H
+#define LOTERIE_TESTS_SLEDOVANI_H
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// What /proc/PID/stat tells of a process: its state letter (R running, S
+// sleeping, T stopped, Z ended, ...), '?' where it cannot be read, and its
+// process group and session.
+struct Stat {
+    char stav = '?';
+    pid_t skupina = 0;
+    pid_t relace = 0;
+};
+
+Stat CtiStat(pid_t pid);
+
+// Every process but vedouci in the process group or the session that
+// vedouci leads, as /proc lists them.
+std::vector<pid_t> Ostatni(pid_t vedouci);
+
+// What /proc/PID/syscall holds, or the reason it cannot be read, in which
+// case precteno is false.
+std::string ObsahVolani(pid_t pid, bool* precteno);
+
+// Where a test waits for the game to wait.
+enum class Cekani {
+    NaVstup,  // in a read of its standard input
+    VZapisu,  // in a write to its standard output (write or writev)
+};
+
+// True when the process pid sleeps in the system call that cekani names, as
+// /proc/PID/syscall and /proc/PID/stat tell: it waits there, and is not
+// just passing through.
+bool CekaVeVolani(pid_t pid, Cekani cekani);
+
+// The peak of the memory that the process pid has held, in KiB, as
+// /proc/PID/status tells it (VmHWM); -1 where it does not.
+long Spicka(pid_t pid);
+
+#endif

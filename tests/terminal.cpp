@@ -1,0 +1,706 @@
+#include "terminal.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <sstream>
+
+#include "lhuty.h"
+#include "pribeh.h"
+#include "prostredi.h"
+
+namespace {
+
+// A cell's character as the screen shows it: a blank for an empty one, ? for
+// one beyond ASCII.
+char Znak(const VTermScreenCell& bunka)
+{
+    const uint32_t znak = bunka.chars[0];
+    return znak == 0 ? ' ' : znak < 0x80 ? static_cast<char>(znak) : '?';
+}
+
+// The row of cells, its trailing blanks cut off.
+std::string Text(const VTermScreenCell* bunky, int sloupcu)
+{
+    std::string text;
+    for (int i = 0; i < sloupcu; ++i)
+        text += Znak(bunky[i]);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// The first radku rows of a rendered screen, as Text gives each.
+Obrazovka RadkyObrazovky(VTermScreen* obrazovka, int radku)
+{
+    Obrazovka radky;
+    for (int radek = 0; radek < radku; ++radek) {
+        VTermScreenCell bunky[Sloupcu] = {};
+        for (int sloupec = 0; sloupec < Sloupcu; ++sloupec)
+            vterm_screen_get_cell(obrazovka, VTermPos{radek, sloupec}, &bunky[sloupec]);
+        radky.push_back(Text(bunky, Sloupcu));
+    }
+    return radky;
+}
+
+// The row of vzor as a regular expression: # a number, all else itself.
+std::regex Vyraz(const std::string& vzor)
+{
+    std::string vyraz;
+    for (char znak : vzor) {
+        if (znak == '#')
+            vyraz += "[0-9]+";
+        else if (std::string("\\^$.|?*+()[]{}").find(znak) != std::string::npos)
+            vyraz += std::string("\\") + znak;
+        else
+            vyraz += znak;
+    }
+    return std::regex(vyraz);
+}
+
+// The first row where the screen is not vzor (see Odpovida); -1 where none.
+int PrvniRozdil(const Obrazovka& obrazovka, const Obrazovka& vzor)
+{
+    for (std::size_t i = 0; i < obrazovka.size(); ++i) {
+        const bool shoda =
+            i < vzor.size() ? std::regex_match(obrazovka[i], Vyraz(vzor[i])) : obrazovka[i].empty();
+        if (!shoda)
+            return static_cast<int>(i);
+    }
+    return obrazovka.size() < vzor.size() ? static_cast<int>(obrazovka.size()) : -1;
+}
+
+// The rows numbered, as the messages show a screen.
+std::string Cislovane(const Obrazovka& radky, std::size_t kolik)
+{
+    std::string text;
+    for (std::size_t i = 0; i < kolik && i < radky.size(); ++i)
+        text += (i < 10 ? "   " : "  ") + std::to_string(i) + "|" + radky[i] + "\n";
+    return text;
+}
+
+std::string Misto(Pozice kde)
+{
+    return "row " + std::to_string(kde.first) + ", column " + std::to_string(kde.second);
+}
+
+// The settings of a terminal that Wine's console runs on. It takes the
+// terminal's keys raw and echoes them itself; it switches the line
+// discipline so only once it runs, and keys typed at its first prompt would
+// be cooked before that. So the terminal starts so.
+void Nevarene(int terminal)
+{
+    termios rezim{};
+    if (tcgetattr(terminal, &rezim) != 0)
+        return;
+    rezim.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
+    rezim.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    tcsetattr(terminal, TCSANOW, &rezim);
+}
+
+// Writes all of text to fd, in the child.
+void Rekni(int fd, const std::string& text)
+{
+    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        _exit(127);
+}
+
+// In the child that leads the terminal's session: runs prikaz as a
+// job-control shell runs a command, in a process group of its own in the
+// terminal's foreground. It tells the test the command's pid ("G<pid>\n"),
+// and each stop of it ("Z\n"), taking the terminal back then, and on the
+// test's word (a byte from povely) gives it back and continues the command,
+// as fg does. It ends as the command does, by the same signal too.
+[[noreturn]] void Shell(
+    const std::vector<std::string>& prikaz, const std::vector<int>& ignorovane, int hlaseni,
+    int povely)
+{
+    std::signal(SIGTTOU, SIG_IGN);  // to take the terminal back while in the background
+    const pid_t hra = fork();
+    if (hra == 0) {
+        close(hlaseni);
+        close(povely);
+        setpgid(0, 0);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        Proved(prikaz, ignorovane);
+    }
+    if (hra < 0)
+        _exit(127);
+    setpgid(hra, hra);
+    tcsetpgrp(STDIN_FILENO, hra);
+    Rekni(hlaseni, "G" + std::to_string(hra) + "\n");
+    for (;;) {
+        int status = 0;
+        if (waitpid(hra, &status, WUNTRACED) < 0) {
+            if (errno == EINTR)
+                continue;
+            _exit(127);
+        }
+        if (WIFSTOPPED(status)) {
+            tcsetpgrp(STDIN_FILENO, getpgrp());
+            Rekni(hlaseni, "Z\n");
+            char povel = 0;
+            if (read(povely, &povel, 1) != 1)
+                _exit(127);
+            tcsetpgrp(STDIN_FILENO, hra);
+            kill(-hra, SIGCONT);
+            continue;
+        }
+        if (WIFSIGNALED(status)) {
+            std::signal(WTERMSIG(status), SIG_DFL);
+            raise(WTERMSIG(status));
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+    }
+}
+
+// The child's ends of what a Pty hands it, -1 for what it has not.
+struct KonceHry {
+    int roury[3] = {-1, -1, -1};  // standard input, output and error
+    int hlaseni = -1;             // to the test, from the shell of rizeniUloh
+    int povely = -1;              // to that shell, from the test
+    int uvolneni = -1;            // read until the test closes it: the start
+};
+
+}  // namespace
+
+// What a Pty hands its game beside the terminal: a pipe for each standard
+// stream that the connection puts on one, the two of the shell of
+// rizeniUloh, and the one that the game's start waits on. Each [0] is the
+// end read from, [1] the end written to.
+struct Spojeni {
+    Deskriptor roury[3][2];
+    Deskriptor hlaseni[2];
+    Deskriptor povely[2];
+    Deskriptor uvolneni[2];
+
+    // Makes what zapojeni asks for; false where it cannot.
+    bool Priprav(const Zapojeni& zapojeni)
+    {
+        const bool pouzite[3] = {zapojeni.vstupRourou, zapojeni.vystupRourou, zapojeni.chybyRourou};
+        for (int i = 0; i < 3; ++i)
+            if (pouzite[i] && !Par(false, roury[i]))
+                return false;
+        if (zapojeni.rizeniUloh && (!Par(false, hlaseni) || !Par(false, povely)))
+            return false;
+        return zapojeni.predem.empty() || Par(false, uvolneni);
+    }
+
+    // In the child: the test's ends closed, and the child's own.
+    KonceHry Hracovy()
+    {
+        for (Deskriptor* testuv :
+             {&roury[0][1], &roury[1][0], &roury[2][0], &hlaseni[0], &povely[1], &uvolneni[1]})
+            if (testuv->Otevreny())
+                close(testuv->Pust());
+        KonceHry konce;
+        konce.roury[0] = roury[0][0].Cislo();
+        konce.roury[1] = roury[1][1].Cislo();
+        konce.roury[2] = roury[2][1].Cislo();
+        konce.hlaseni = hlaseni[1].Cislo();
+        konce.povely = povely[0].Cislo();
+        konce.uvolneni = uvolneni[0].Cislo();
+        return konce;
+    }
+};
+
+namespace {
+
+// In the child, on the slave side, as the leader of the terminal's session:
+// the terminal described as zapojeni says, the game's end of each pipe on
+// its stream, then the game, or the command given instead, once the test
+// lets it start.
+[[noreturn]] void Hraj(const Zapojeni& zapojeni, Spojeni& spojeni, Deskriptor& master, int slave)
+{
+    master.Zavri();
+    if (login_tty(slave) != 0)
+        _exit(127);
+    const KonceHry konce = spojeni.Hracovy();
+    if (zapojeni.term != nullptr)
+        setenv("TERM", zapojeni.term, 1);
+    else
+        unsetenv("TERM");
+    if (zapojeni.terminfo != nullptr)
+        setenv("TERMINFO", zapojeni.terminfo, 1);
+    for (int i = 0; i < 3; ++i)
+        if (konce.roury[i] >= 0)
+            NaProud(konce.roury[i], i);
+    if (zapojeni.vstupZAdresare)
+        OtevriJako(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
+    if (konce.uvolneni >= 0) {
+        char bajt = 0;
+        while (read(konce.uvolneni, &bajt, 1) < 0 && errno == EINTR) {
+        }
+    }
+    const std::vector<std::string> prikaz = zapojeni.prikaz.empty() ? Program() : zapojeni.prikaz;
+    const std::vector<int> ignorovane =
+        zapojeni.ignorujSighup ? std::vector<int>{SIGHUP} : std::vector<int>{};
+    if (zapojeni.rizeniUloh)
+        Shell(prikaz, ignorovane, konce.hlaseni, konce.povely);
+    Proved(prikaz, ignorovane);
+}
+
+// What the terminal echoes of keys typed at it in its first settings:
+// printable ones as they are, Enter as a line end.
+std::string Ozvena(const std::string& klavesy)
+{
+    std::string ozvena;
+    for (char klavesa : klavesy)
+        ozvena += klavesa == '\r' ? std::string("\r\n") : std::string(1, klavesa);
+    return ozvena;
+}
+
+}  // namespace
+
+bool Odpovida(const Obrazovka& obrazovka, const Obrazovka& vzor)
+{
+    return PrvniRozdil(obrazovka, vzor) < 0;
+}
+
+Pty::Pty(const Zapojeni& zapojeni)
+    : zapojeni_(zapojeni),
+      potomek_([this](Potomek& potomek) { return Zahaj(potomek); }, [this] { return Prazdny(); })
+{
+    if (!uvolneni_.Otevreny())
+        return;
+    // The keys typed before are in once the terminal has echoed them; only
+    // then does the game start.
+    const std::string ozvena = Ozvena(zapojeni_.predem);
+    const bool ozvano = potomek_.Dokud(
+        [this, &ozvena] { return Bajty().find(ozvena) != std::string::npos; }, Termin(LimitCekani));
+    if (!ozvano)
+        ADD_FAILURE() << "the terminal never echoed the keys typed before the game: \""
+                      << Cecko(zapojeni_.predem) << "\"\n"
+                      << Ukaz();
+    uvolneni_.Zavri();
+}
+
+Pty::~Pty()
+{
+    if (vt_ != nullptr)
+        vterm_free(vt_);
+}
+
+// Makes the terminal and the pipes that zapojeni_ asks for, and forks the
+// game onto them.
+pid_t Pty::Zahaj(Potomek& potomek)
+{
+    Emuluj();
+    Spojeni spojeni;
+    if (!spojeni.Priprav(zapojeni_))
+        return -1;
+    winsize velikost{};
+    velikost.ws_row = static_cast<unsigned short>(zapojeni_.radku);
+    velikost.ws_col = Sloupcu;
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, &velikost) != 0)
+        return -1;
+    Deskriptor konecMastera(master);
+    const Deskriptor konecSlave(slave);
+    fcntl(master, F_SETFD, FD_CLOEXEC);
+    if (PodWine())
+        Nevarene(slave);
+    const pid_t pid = fork();
+    if (pid == 0)
+        Hraj(zapojeni_, spojeni, konecMastera, slave);
+    if (pid < 0)
+        return -1;
+    terminal_.Vezmi(fcntl(master, F_DUPFD_CLOEXEC, 0));
+    Pripoj(potomek, konecMastera, spojeni);
+    return pid;
+}
+
+// Hands the test's ends to potomek, and types the keys to type before the
+// game starts. In a run started again, what was typed and given so far is
+// typed and given again, the input pipe's end and a hang-up too.
+void Pty::Pripoj(Potomek& potomek, Deskriptor& master, Spojeni& spojeni)
+{
+    auto vezmi = [&potomek, &spojeni](int proud, int konec, bool cist) {
+        Deskriptor& fd = spojeni.roury[proud][konec];
+        return fd.Otevreny() ? potomek.Pridej(fd.Pust(), cist, !cist) : -1;
+    };
+    master_ = potomek.Pridej(master.Pust(), true, true, [this](const char* bajty, size_t n) {
+        vterm_input_write(vt_, bajty, n);
+    });
+    vstup_ = vezmi(0, 1, false);
+    vystup_ = vezmi(1, 0, true);
+    chyby_ = vezmi(2, 0, true);
+    shell_ =
+        spojeni.hlaseni[0].Otevreny() ? potomek.Pridej(spojeni.hlaseni[0].Pust(), true, false) : -1;
+    prikazy_ =
+        spojeni.povely[1].Otevreny() ? potomek.Pridej(spojeni.povely[1].Pust(), false, true) : -1;
+    zastaveni_ = 0;
+    if (!zapojeni_.predem.empty()) {
+        potomek.Podej(master_, zapojeni_.predem);
+        // Wine's console echoes nothing before it runs: there the game may
+        // start at once.
+        if (!PodWine())
+            uvolneni_.Vezmi(spojeni.uvolneni[1].Pust());
+    }
+    potomek.Podej(master_, napsano_);
+    if (vstup_ >= 0) {
+        potomek.Podej(vstup_, podano_);
+        if (vstupZavreny_)
+            potomek.ZavriPoZapsani(vstup_);
+    }
+    if (zaveseno_) {
+        potomek.Zavri(master_);
+        terminal_.Zavri();
+    }
+}
+
+// A run that shows nothing of the game's: an empty screen, empty pipes.
+bool Pty::Prazdny() const
+{
+    const Obrazovka radky = Radky();
+    return std::all_of(
+               radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); }) &&
+           Vystup().empty() && Chyby().empty();
+}
+
+// The terminal emulator that renders what the game sends, fresh.
+void Pty::Emuluj()
+{
+    if (vt_ != nullptr)
+        vterm_free(vt_);
+    viditelny_ = true;
+    vt_ = vterm_new(zapojeni_.radku, Sloupcu);
+    vterm_set_utf8(vt_, 1);
+    // What the emulator answers (to a cursor query, say) goes back to the game.
+    vterm_output_set_callback(vt_, &Pty::Odpovez, this);
+    obrazovka_ = vterm_obtain_screen(vt_);
+    static const VTermScreenCallbacks zpetne = [] {
+        VTermScreenCallbacks z{};
+        z.settermprop = &Pty::Nastav;
+        return z;
+    }();
+    vterm_screen_set_callbacks(obrazovka_, &zpetne, this);
+    vterm_screen_reset(obrazovka_, 1);
+}
+
+int Pty::Nastav(VTermProp vlastnost, VTermValue* hodnota, void* terminal)
+{
+    if (vlastnost == VTERM_PROP_CURSORVISIBLE)
+        static_cast<Pty*>(terminal)->viditelny_ = hodnota->boolean != 0;
+    return 1;
+}
+
+void Pty::Odpovez(const char* text, size_t delka, void* terminal)
+{
+    auto* pty = static_cast<Pty*>(terminal);
+    pty->potomek_.Podej(pty->master_, std::string(text, delka));
+}
+
+pid_t Pty::Pid() const
+{
+    if (shell_ >= 0) {
+        const std::string& hlaseni = potomek_.Prijato(shell_);
+        if (hlaseni.rfind('G', 0) == 0)
+            return static_cast<pid_t>(std::strtol(hlaseni.c_str() + 1, nullptr, 10));
+    }
+    return potomek_.Pid();
+}
+
+void Pty::Napis(const std::string& klavesy)
+{
+    napsano_ += klavesy;
+    if (!potomek_.Otevreny(master_))
+        ADD_FAILURE() << "keys typed at a closed terminal: \"" << Cecko(klavesy) << "\"";
+    potomek_.Podej(master_, klavesy);
+}
+
+void Pty::Podej(const std::string& text)
+{
+    podano_ += text;
+    potomek_.Podej(vstup_, text);
+}
+
+void Pty::ZavriVstup()
+{
+    vstupZavreny_ = true;
+    potomek_.ZavriPoZapsani(vstup_);
+}
+
+void Pty::Zaves()
+{
+    zaveseno_ = true;
+    potomek_.Zavri(master_);
+    terminal_.Zavri();
+}
+
+Obrazovka Pty::Radky() const
+{
+    return RadkyObrazovky(obrazovka_, zapojeni_.radku);
+}
+
+Pozice Pty::Kurzor() const
+{
+    VTermPos kde{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &kde);
+    return {kde.row, kde.col};
+}
+
+std::string Pty::RadekKurzoru() const
+{
+    const auto [radek, sloupec] = Kurzor();
+    std::string text = Radky()[static_cast<std::size_t>(radek)];
+    text.resize(static_cast<std::size_t>(sloupec), ' ');
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string Pty::Ukaz() const
+{
+    const Obrazovka radky = Radky();
+    const Pozice kurzor = Kurzor();
+    std::size_t konec = static_cast<std::size_t>(kurzor.first) + 1;
+    for (std::size_t i = konec; i < radky.size(); ++i)
+        if (!radky[i].empty())
+            konec = i + 1;
+    return "the screen shows:\n" + Cislovane(radky, konec) + "the cursor at " + Misto(kurzor) +
+           (viditelny_ ? "" : ", hidden") + "\n";
+}
+
+const std::string& Pty::Bajty() const
+{
+    return potomek_.Prijato(master_);
+}
+
+std::string Pty::Vystup() const
+{
+    return vystup_ < 0 ? "" : SlozKonceRadku(potomek_.Prijato(vystup_));
+}
+
+std::string Pty::Chyby() const
+{
+    return chyby_ < 0 ? "" : SlozKonceRadku(potomek_.Prijato(chyby_));
+}
+
+bool Pty::Nastaveni(termios* nastaveni) const
+{
+    return terminal_.Otevreny() && tcgetattr(terminal_.Cislo(), nastaveni) == 0;
+}
+
+// Why a wait ended without what it waited for.
+std::string Pty::ProcSkoncilo() const
+{
+    if (potomek_.Pid() < 0)
+        return "the game could not be started: " + potomek_.Chyba();
+    if (potomek_.Jak() == Konec::PoLimitu)
+        return "the game closed the terminal, but did not end within " + Popis(LimitCekani);
+    if (potomek_.Ukonceny())
+        return "the game ended first, with " + Popis(potomek_.Vysledek());
+    return "the bound passed first (" + Popis(LimitCekani) + ")";
+}
+
+// What the test has typed and given, and what came through the pipes.
+std::string Pty::CoPsal() const
+{
+    std::string text = "keys typed so far: \"" + Cecko(napsano_) + "\"\n";
+    if (vstup_ >= 0)
+        text += "written into the input pipe: \"" + Cecko(podano_) + "\"" +
+                (vstupZavreny_ ? ", then closed" : "") + "\n";
+    if (vystup_ >= 0)
+        text += "the output pipe holds: \"" + Cecko(Ukazka(Vystup())) + "\"\n";
+    if (chyby_ >= 0)
+        text += "the error pipe holds: \"" + Cecko(Chyby()) + "\"\n";
+    return text;
+}
+
+::testing::AssertionResult Pty::Cekej(const std::string& co, const std::function<bool()>& hotovo)
+{
+    if (potomek_.Dokud(hotovo, Termin(LimitCekani)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << co << ", and " << ProcSkoncilo() << ".\n"
+                                         << Ukaz() << CoPsal();
+}
+
+::testing::AssertionResult Pty::Ukazuje(const Obrazovka& vzor)
+{
+    return UkazujeJak(vzor, std::nullopt);
+}
+
+::testing::AssertionResult Pty::Ukazuje(const Obrazovka& vzor, Pozice kurzor)
+{
+    return UkazujeJak(vzor, kurzor);
+}
+
+::testing::AssertionResult Pty::UkazujeJak(const Obrazovka& vzor, std::optional<Pozice> kurzor)
+{
+    auto hotovo = [&] { return Odpovida(Radky(), vzor) && (!kurzor || Kurzor() == *kurzor); };
+    if (potomek_.Dokud(hotovo, Termin(LimitCekani)))
+        return ::testing::AssertionSuccess();
+    const Obrazovka radky = Radky();
+    const int rozdil = PrvniRozdil(radky, vzor);
+    auto zprava = ::testing::AssertionFailure();
+    zprava << "the screen never showed what was expected, and " << ProcSkoncilo() << ".\n";
+    if (rozdil >= 0) {
+        const auto i = static_cast<std::size_t>(rozdil);
+        zprava << "the first row that differs, " << rozdil << ":\n  expected |"
+               << (i < vzor.size() ? vzor[i] : "") << "\n  seen     |" << radky[i] << "\n";
+    } else {
+        zprava << "the rows are right; the cursor is not\n";
+    }
+    zprava << "the rows expected (# a number the computer drew; every row below them empty):\n"
+           << Cislovane(vzor, vzor.size());
+    if (kurzor)
+        zprava << "the cursor expected at " << Misto(*kurzor) << "\n";
+    return zprava << Ukaz() << CoPsal();
+}
+
+::testing::AssertionResult Pty::CekaZa(const std::string& text)
+{
+    return Cekej("the cursor never stood, visible, right after \"" + text + "\"", [&] {
+        return viditelny_ && RadekKurzoru() == text;
+    });
+}
+
+::testing::AssertionResult Pty::Odpovidej(const std::vector<std::string>& odpovedi)
+{
+    static const std::regex vyzva("Vyberte [123]\\. cislo:|Chcete hrat znovu \\(A/N\\)\\?");
+    for (const std::string& odpoved : odpovedi) {
+        Obrazovka pred;
+        const auto ceka = Cekej("no prompt came for the answer \"" + odpoved + "\"", [&] {
+            pred = Radky();
+            return viditelny_ && std::regex_match(RadekKurzoru(), vyzva);
+        });
+        if (!ceka)
+            return ceka;
+        Napis(odpoved + "\r");
+        // The echo comes first, so the screen changes before the game reads.
+        const auto ozvena =
+            Cekej("the screen never changed after the answer \"" + odpoved + "\"", [&] {
+                return Radky() != pred;
+            });
+        if (!ozvena)
+            return ozvena;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Pty::VystupKonciNa(const std::string& text)
+{
+    return Cekej("the output pipe never ended with \"" + Cecko(text) + "\"", [&] {
+        return KonciNa(Vystup(), text);
+    });
+}
+
+::testing::AssertionResult Pty::CekaVeVolani(Cekani cekani)
+{
+    potomek_.Sleduj(true);
+    const auto ceka = Cekej(
+        cekani == Cekani::NaVstup ? "/proc never showed the game asleep in a read of its input"
+                                  : "/proc never showed the game asleep in a write of its output",
+        [&] { return ::CekaVeVolani(Pid(), cekani); });
+    potomek_.Sleduj(false);
+    return ceka;
+}
+
+::testing::AssertionResult Pty::Zastaveno()
+{
+    const auto zastaveni = [this] {
+        const std::string& hlaseni = potomek_.Prijato(shell_);
+        return static_cast<int>(std::count(hlaseni.begin(), hlaseni.end(), 'Z'));
+    };
+    const auto ceka = Cekej("the shell never saw the game stop", [&] {
+        return shell_ >= 0 && zastaveni() > zastaveni_;
+    });
+    if (ceka)
+        zastaveni_ = zastaveni();
+    return ceka;
+}
+
+void Pty::Pokracuj()
+{
+    potomek_.Podej(prikazy_, "f");
+}
+
+::testing::AssertionResult Pty::Skonci(int status)
+{
+    const auto konec = Cekej("the game never ended", [this] { return potomek_.Ukonceny(); });
+    if (!konec)
+        return konec;
+    if (potomek_.Vysledek().status == status && potomek_.Jak() == Konec::Sam)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the game ended with " << Popis(potomek_.Vysledek())
+                                         << ", not with status " << status << ".\n"
+                                         << Ukaz() << CoPsal();
+}
+
+Odchod Pty::Dobehni()
+{
+    if (!Cekej("the game never ended", [this] { return potomek_.Ukonceny(); }))
+        return Odchod{};
+    return potomek_.Vysledek();
+}
+
+::testing::AssertionResult Pty::SkonciSignalem(int signal)
+{
+    const auto konec = Cekej("the game never ended", [this] { return potomek_.Ukonceny(); });
+    if (!konec)
+        return konec;
+    if (potomek_.Vysledek().signal == signal && potomek_.Jak() == Konec::Sam)
+        return ::testing::AssertionSuccess();
+    Odchod ocekavany;
+    ocekavany.signal = signal;
+    return ::testing::AssertionFailure() << "the game ended with " << Popis(potomek_.Vysledek())
+                                         << ", not with " << Popis(ocekavany) << ".\n"
+                                         << Ukaz() << CoPsal();
+}
+
+namespace {
+
+// libvterm's line scrolled off the top, kept in the history.
+int Odroluj(int sloupcu, const VTermScreenCell* bunky, void* historie)
+{
+    static_cast<Obrazovka*>(historie)->push_back(Text(bunky, sloupcu));
+    return 1;
+}
+
+// The screen's rows down to the last one that holds text.
+Obrazovka Popsane(VTermScreen* obrazovka)
+{
+    Obrazovka radky = RadkyObrazovky(obrazovka, Radku);
+    while (!radky.empty() && radky.back().empty())
+        radky.pop_back();
+    return radky;
+}
+
+}  // namespace
+
+Obrazovka Historie(const std::string& bajty)
+{
+    VTerm* vt = vterm_new(Radku, Sloupcu);
+    vterm_set_utf8(vt, 1);
+    VTermScreen* obrazovka = vterm_obtain_screen(vt);
+    Obrazovka historie;
+    VTermScreenCallbacks zpetne{};
+    zpetne.sb_pushline = &Odroluj;
+    vterm_screen_set_callbacks(obrazovka, &zpetne, &historie);
+    vterm_screen_reset(obrazovka, 1);
+    const std::regex mazani("\033\\[([23])J");
+    std::size_t od = 0;
+    for (std::sregex_iterator i(bajty.begin(), bajty.end(), mazani), konec; i != konec; ++i) {
+        const auto kde = static_cast<std::size_t>(i->position());
+        vterm_input_write(vt, bajty.data() + od, kde - od);
+        if ((*i)[1] == "2") {
+            const Obrazovka radky = Popsane(obrazovka);
+            historie.insert(historie.end(), radky.begin(), radky.end());
+        } else {
+            historie.clear();
+        }
+        od = kde;
+    }
+    vterm_input_write(vt, bajty.data() + od, bajty.size() - od);
+    vterm_free(vt);
+    return historie;
+}

@@ -1,0 +1,173 @@
+// The game on a pseudo-terminal, typed at as a person types, and read back
+// as the screen that a terminal emulator (libvterm) renders from what the
+// game sent. Every wait here is an assertion: where what it waits for does
+// not come, it fails saying what was expected, what the screen shows, why
+// the wait ended, and what was typed.
+#ifndef LOTERIE_TESTS_TERMINAL_H
+#define LOTERIE_TESTS_TERMINAL_H
+
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+#include <termios.h>
+#include <vterm.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "potomek.h"
+#include "sledovani.h"
+
+// The rows of a screen, each with its trailing blanks cut off.
+using Obrazovka = std::vector<std::string>;
+
+// Where the cursor stands: the row and the column, from 0.
+using Pozice = std::pair<int, int>;
+
+inline constexpr int Radku = 25;
+inline constexpr int Sloupcu = 80;
+
+// True when the screen is vzor to its last row: each of vzor's rows, where #
+// stands for a number the computer drew, and every row after them empty.
+bool Odpovida(const Obrazovka& obrazovka, const Obrazovka& vzor);
+
+// How the game is connected: its standard streams on the terminal, or some
+// of them on pipes the test holds, and how it is started.
+struct Zapojeni {
+    const char* term = "xterm";       // nullptr: no TERM at all
+    const char* terminfo = nullptr;   // a directory of terminfo entries, searched first
+    int radku = Radku;                // the terminal's rows
+    std::vector<std::string> prikaz;  // run instead of the game, such as clear(1)
+    bool vstupZAdresare = false;      // standard input a directory, which cannot be read
+    bool vstupRourou = false;         // standard input from a pipe
+    bool vystupRourou = false;        // standard output into a pipe
+    bool chybyRourou = false;         // standard error into a pipe
+    bool ignorujSighup = false;       // started with SIGHUP ignored, as under nohup
+    // Started as a job-control shell starts a command: in a process group of
+    // its own, in the foreground of a terminal whose session a small shell
+    // leads, so that the terminal's suspend key stops it (see Zastaveno).
+    bool rizeniUloh = false;
+    // Keys typed before the game starts, as a paste that comes first: the
+    // game finds them waiting in the terminal's input.
+    std::string predem;
+};
+
+// What a Pty hands its game beside the terminal (terminal.cpp).
+struct Spojeni;
+
+// The game on the slave side of a pseudo-terminal of Radku rows (unless the
+// connection says otherwise) by Sloupcu columns; the test holds the master
+// side and a terminal emulator fed from it.
+class Pty {
+public:
+    explicit Pty(const Zapojeni& zapojeni = {});
+    ~Pty();
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    // The game's process, for /proc.
+    pid_t Pid() const;
+
+    // Types keys; "\r" is the Enter key, "\004" the end-of-file key, "\003"
+    // Ctrl-C, "\032" Ctrl-Z, "\023" Ctrl-S, which stops the terminal's output.
+    void Napis(const std::string& klavesy);
+    // Writes text into the input pipe.
+    void Podej(const std::string& text);
+    // Closes the input pipe, once all given is written: the input ends there.
+    void ZavriVstup();
+    // Closes the master side, as a terminal window closed under the game.
+    void Zaves();
+
+    // Waits until the screen is vzor (see Odpovida), and the cursor where
+    // kurzor says, where it says.
+    ::testing::AssertionResult Ukazuje(const Obrazovka& vzor);
+    ::testing::AssertionResult Ukazuje(const Obrazovka& vzor, Pozice kurzor);
+    // Waits until the cursor stands, visible, right after text on its row,
+    // with nothing else after it: where the game waits at that prompt.
+    ::testing::AssertionResult CekaZa(const std::string& text);
+    // Answers the game's prompts one at a time, as a person types: each
+    // answer once its prompt waits with the cursor visible after it, and
+    // then until the echo has come.
+    ::testing::AssertionResult Odpovidej(const std::vector<std::string>& odpovedi);
+    // Waits until what came through the output pipe ends with text.
+    ::testing::AssertionResult VystupKonciNa(const std::string& text);
+    // Waits until /proc shows the game asleep in the call that cekani names.
+    ::testing::AssertionResult CekaVeVolani(Cekani cekani);
+    // With rizeniUloh: waits until the game is stopped, as the shell sees it.
+    ::testing::AssertionResult Zastaveno();
+    // With rizeniUloh: puts the stopped game into the foreground again and
+    // continues it, as fg does.
+    void Pokracuj();
+    // Waits until the game has ended, and tells whether it ended with status,
+    // or by the signal.
+    ::testing::AssertionResult Skonci(int status);
+    ::testing::AssertionResult SkonciSignalem(int signal);
+    // Waits until the game has ended, and tells how: status -1 and no
+    // signal where it did not end.
+    Odchod Dobehni();
+
+    // The rendered screen, every row of it, each with its trailing blanks
+    // cut off.
+    Obrazovka Radky() const;
+    Pozice Kurzor() const;
+    bool KurzorViditelny() const { return viditelny_; }
+    // The row that the cursor stands on, up to the cursor: where the game
+    // waits, the prompt with nothing typed after it.
+    std::string RadekKurzoru() const;
+    // The screen for a failure message: its rows numbered, down to the last
+    // one that holds text or the cursor, and the cursor.
+    std::string Ukaz() const;
+
+    // Every byte the game sent to the terminal, as it came.
+    const std::string& Bajty() const;
+    // What came through the output and error pipes, CR LF folded.
+    std::string Vystup() const;
+    std::string Chyby() const;
+    // The terminal's settings, as the slave side has them now.
+    bool Nastaveni(termios* nastaveni) const;
+
+private:
+    ::testing::AssertionResult Cekej(const std::string& co, const std::function<bool()>& hotovo);
+    ::testing::AssertionResult UkazujeJak(const Obrazovka& vzor, std::optional<Pozice> kurzor);
+    std::string ProcSkoncilo() const;
+    std::string CoPsal() const;
+    pid_t Zahaj(Potomek& potomek);
+    void Pripoj(Potomek& potomek, Deskriptor& master, Spojeni& spojeni);
+    bool Prazdny() const;
+    void Emuluj();
+    static int Nastav(VTermProp vlastnost, VTermValue* hodnota, void* terminal);
+    static void Odpovez(const char* text, size_t delka, void* terminal);
+
+    Zapojeni zapojeni_;
+    VTerm* vt_ = nullptr;
+    VTermScreen* obrazovka_ = nullptr;
+    bool viditelny_ = true;
+    std::string napsano_;  // every key typed, for a run started again and a message
+    std::string podano_;   // all written into the input pipe
+    bool vstupZavreny_ = false;
+    bool zaveseno_ = false;
+    // The streams' numbers in potomek_, which starts the game, so it comes last.
+    int master_ = -1;
+    int vstup_ = -1;
+    int vystup_ = -1;
+    int chyby_ = -1;
+    int shell_ = -1;       // what the shell of rizeniUloh tells the test
+    int prikazy_ = -1;     // what the test tells that shell
+    int zastaveni_ = 0;    // the stops of the game that the test has seen
+    Deskriptor terminal_;  // the master side once more: its settings outlive the game
+    Deskriptor uvolneni_;  // closed once the keys typed before are in: the game starts then
+    Potomek potomek_;
+};
+
+// The terminal's history (its scrollback) once it has shown bajty, as a
+// terminal of Radku rows keeps it: every line scrolled off the top, and the
+// whole screen at each clear of it (ED 2; VTE and tmux keep it so), all of
+// it gone at each clear of the history itself (ED 3, the E3 of xterm's
+// entry). libvterm keeps the screen and tells what scrolls off; it keeps no
+// history of its own.
+Obrazovka Historie(const std::string& bajty);
+
+#endif
