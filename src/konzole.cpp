@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
 #include <limits>
 
@@ -71,7 +72,15 @@ bool SmazVstup()
 // status 1.
 [[noreturn]] static void Selhani(const int chyba, const char* jinak)
 {
-    std::cerr << "loterie: " << (chyba != 0 ? std::strerror(chyba) : jinak) << '\n';
+    // The line goes out in one write: games failing at once into one log
+    // each leave a whole line there. A reason too long for it is cut short.
+    char radek[128];
+    std::size_t delka = 0;
+    for (const char* cast : {"loterie: ", chyba != 0 ? std::strerror(chyba) : jinak})
+        for (; *cast != '\0' && delka < sizeof radek - 1; ++cast)
+            radek[delka++] = *cast;
+    radek[delka++] = '\n';
+    std::cerr.write(radek, static_cast<std::streamsize>(delka));
     std::exit(1);
 }
 
