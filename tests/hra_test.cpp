@@ -37,14 +37,18 @@ using namespace std::string_literals;
 // Inline: the cases print by their names (pripady.h).
 inline namespace {
 
-// The cases of a table, each run under two locales: C, and the game's
-// players' own. Under both, every byte the game writes is the same: its
-// texts are plain ASCII, and the reason of a failure is the system's, in
-// English.
+// A locale that no machine has: the game must play under it as under C.
+const char* const ChybejiciJazyk = "xx_XX.UTF-8";
+
+// The cases of a table, each run under three locales: C, the game's
+// players' own, and one the machine does not have. Under all of them every
+// byte the game writes is the same: its texts are plain ASCII, and the
+// reason of a failure is the system's, in English.
 template <typename Pripad, std::size_t N> auto VeJazycich(const Pripad (&pripady)[N])
 {
     return ::testing::Combine(
-        ::testing::ValuesIn(pripady), ::testing::Values("C"s, "cs_CZ.UTF-8"s));
+        ::testing::ValuesIn(pripady),
+        ::testing::Values("C"s, "cs_CZ.UTF-8"s, std::string(ChybejiciJazyk)));
 }
 
 // Points a failure of the case at its row in the table, and shows its input.
@@ -54,13 +58,17 @@ template <typename Pripad>::testing::ScopedTrace NaRadku(const Pripad& pripad)
         pripad.soubor, pripad.radek, "the case's row; its input \"" + Cecko(pripad.vstup) + "\"");
 }
 
-// What keeps the game from running under the locale jazyk here.
+// What keeps the game from running under the locale jazyk here: a locale
+// the machine lacks, or, for the one that stands for a missing locale, its
+// being there.
 Nedostatek ChybiJazyk(const std::string& jazyk)
 {
     const locale_t locale = newlocale(LC_ALL_MASK, jazyk.c_str(), nullptr);
     const bool je = locale != nullptr;
     if (je)
         freelocale(locale);
+    if (jazyk == ChybejiciJazyk)
+        return ChybiKdyz(je, "this machine has the locale " + jazyk + ", which stands for none");
     return ChybiKdyz(
         !je, "the locale " + jazyk + " is not installed (Debian: locales, then locale-gen)");
 }
@@ -204,6 +212,59 @@ TEST(Hra, IgnoresArguments)
     EXPECT_EQ(beh.status, 0);
     EXPECT_EQ(beh.chyby, "");
 }
+
+// The text with every line feed as Windows writes one to a file or a pipe:
+// CR LF.
+std::string SWindowsKonciRadku(const std::string& text)
+{
+    std::string vysledek;
+    for (char znak : text)
+        vysledek += znak == '\n' ? std::string("\r\n") : std::string(1, znak);
+    return vysledek;
+}
+
+// Through a pipe the bytes are the game's text, each line ending as its
+// platform ends a line of text: LF, on Windows CR LF; nothing else differs.
+TEST(Hra, WritesItsTextWithThePlatformsLineEnds)
+{
+    const Beh beh = Spust("13\n5\n7\n12\nx\na\n1\n2\n3\nn\n");
+    EXPECT_EQ(Pribeh(beh.vystup), "B 1 1 2 3 R5,7,12 Q Q B 1 2 3 R1,2,3 Q");
+    EXPECT_EQ(beh.surovy, PodWine() ? SWindowsKonciRadku(beh.vystup) : beh.vystup);
+    EXPECT_EQ(beh.status, 0);
+}
+
+// A line of Ctrl-Z alone (0x1A), at a prompt or at the question.
+struct CtrlZ {
+    const char* nazev;
+    std::string vstup;
+    const char* naWindows;  // the story: where Windows reads the line as the end of text
+    const char* jinde;      // and where it is a byte like any other, of a rejected entry
+};
+
+class HraCtrlZ : public ::testing::TestWithParam<CtrlZ> {};
+
+// Windows reads such a line as the end of text input, as its console's
+// end-of-file key gives it: there the game ends as at the end of input, with
+// one line end and status 0.
+TEST_P(HraCtrlZ, ALineOfCtrlZAloneEndsTheInputOnWindows)
+{
+    const CtrlZ& c = GetParam();
+    const Beh beh = Spust(c.vstup);
+    EXPECT_EQ(Pribeh(beh.vystup), PodWine() ? c.naWindows : c.jinde);
+    EXPECT_EQ(beh.status, 0);
+    EXPECT_EQ(beh.chyby, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HraCtrlZ,
+    ::testing::Values(
+        CtrlZ{"at_a_number_prompt", "5\n\x1a\n7\n12\nn\n", "B 1 2 LF", "B 1 2 2 3 R5,7,12 Q"},
+        CtrlZ{
+            "at_the_question",
+            "5\n7\n12\n\x1a\nn\n",
+            "B 1 2 3 R5,7,12 Q LF",
+            "B 1 2 3 R5,7,12 Q Q"}),
+    PodleNazvu());
 
 // Input for games of 1, 2 and 3, answered a until the last one.
 std::string Hry(int pocet)
@@ -521,6 +582,66 @@ TEST(Hra, WritesOncePerPrompt)
     std::remove(stopa.c_str());
     EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q");
     EXPECT_EQ(zapisu, 3 * 4);
+}
+
+// What the trace in the file stopa says was written to the descriptor fd:
+// each write's bytes, as strace prints them.
+std::vector<std::string> ZapisyDo(const std::string& stopa, int fd)
+{
+    std::ifstream soubor(stopa);
+    std::vector<std::string> zapisy;
+    const std::regex zapis("^writev?\\(" + std::to_string(fd) + ", (.*)\\) += [-0-9]+.*$");
+    std::smatch m;
+    for (std::string radek; std::getline(soubor, radek);)
+        if (std::regex_match(radek, m, zapis))
+            zapisy.push_back(m.str(1));
+    return zapisy;
+}
+
+// The reason goes to standard error in one write, the whole line: games
+// failing at once into one log leave whole lines in it.
+TEST(Hra, TellsTheReasonInOneWrite)
+{
+    PRESKOC_KDYZ(ChybiPodWine("strace would count Wine's own writes"));
+    PRESKOC_KDYZ(ChybiKdyz(
+        std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0,
+        "strace is not installed, or cannot trace here"));
+    struct Pripad {
+        Vystup vystup;
+        Zdroj zdroj;
+        int chyba;
+    };
+    // A read that fails, and a write.
+    for (const Pripad& p :
+         {Pripad{Vystup::Roura, Zdroj::Adresar, EISDIR},
+          Pripad{Vystup::Plny, Zdroj::Roura, ENOSPC}}) {
+        std::string stopa = DocasnySoubor("loterie-duvod");
+        const int fd = mkstemp(stopa.data());
+        ASSERT_GE(fd, 0) << stopa;
+        close(fd);
+        Volby volby = Podminky(p.vystup, Podani::Hned, p.zdroj);
+        volby.predpona = {
+            "strace",
+            "-qq",
+            "-s",
+            "256",
+            "-e",
+            "trace=write,writev",
+            "-e",
+            "signal=none",
+            "-o",
+            stopa};
+        const Beh beh = Spust("", volby);
+        const std::vector<std::string> zapisy = ZapisyDo(stopa, 2);
+        std::remove(stopa.c_str());
+        EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(p.chyba)) + "\n");
+        EXPECT_EQ(
+            zapisy,
+            std::vector<std::string>{
+                "\"loterie: " + std::string(std::strerror(p.chyba)) + "\\n\", " +
+                std::to_string(beh.chyby.size())})
+            << "the writes of the reason for " << std::strerror(p.chyba);
+    }
 }
 
 // Streams of good and bad entries, control and non-ASCII bytes, odd line

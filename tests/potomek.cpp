@@ -430,6 +430,11 @@ void Potomek::Zapis(Proud& proud)
             proud.zapsano += static_cast<std::size_t>(n);
         else if (n < 0 && errno != EAGAIN && errno != EINTR)
             proud.zapsano = proud.dano.size();  // the child's end is gone
+        // What is written is not kept: a long input goes once.
+        if (proud.zapsano == proud.dano.size()) {
+            proud.dano.clear();
+            proud.zapsano = 0;
+        }
     }
     if (proud.zavritPoZapsani && proud.zapsano == proud.dano.size())
         proud.fd.Zavri();

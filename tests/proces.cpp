@@ -109,7 +109,8 @@ public:
             beh.chyby = potomek_.Chyba();
             return beh;
         }
-        beh.vystup = SlozKonceRadku(potomek_.Prijato(proudVystupu_));
+        beh.surovy = potomek_.Prijato(proudVystupu_);
+        beh.vystup = SlozKonceRadku(beh.surovy);
         beh.chyby = nelzeResetovat_ + SlozKonceRadku(potomek_.Prijato(proudChyb_));
         return beh;
     }

@@ -14,6 +14,7 @@
 
 struct Beh {
     std::string vystup;        // standard output, CR LF folded to LF
+    std::string surovy;        // standard output as it came
     std::string chyby;         // standard error, CR LF folded too
     int status = -1;           // exit status, or -1 when it did not exit normally
                                // (or could not even be started: the reason in chyby)

@@ -420,7 +420,9 @@ void Pty::Napis(const std::string& klavesy)
 
 void Pty::Podej(const std::string& text)
 {
-    podano_ += text;
+    const std::size_t zacatek = 400;
+    podano_ += PodWine() ? text : text.substr(0, zacatek - std::min(zacatek, podano_.size()));
+    podanoCelkem_ += text.size();
     potomek_.Podej(vstup_, text);
 }
 
@@ -507,8 +509,8 @@ std::string Pty::CoPsal() const
 {
     std::string text = "keys typed so far: \"" + Cecko(napsano_) + "\"\n";
     if (vstup_ >= 0)
-        text += "written into the input pipe: \"" + Cecko(podano_) + "\"" +
-                (vstupZavreny_ ? ", then closed" : "") + "\n";
+        text += "written into the input pipe: " + std::to_string(podanoCelkem_) + " bytes, \"" +
+                Cecko(podano_) + "\"" + (vstupZavreny_ ? ", then closed" : "") + "\n";
     if (vystup_ >= 0)
         text += "the output pipe holds: \"" + Cecko(Ukazka(Vystup())) + "\"\n";
     if (chyby_ >= 0)
@@ -626,7 +628,7 @@ void Pty::Pokracuj()
 
 ::testing::AssertionResult Pty::Skonci(int status)
 {
-    const auto konec = Cekej("the game never ended", [this] { return potomek_.Ukonceny(); });
+    const auto konec = Skonci();
     if (!konec)
         return konec;
     if (potomek_.Vysledek().status == status && potomek_.Jak() == Konec::Sam)
@@ -636,16 +638,21 @@ void Pty::Pokracuj()
                                          << Ukaz() << CoPsal();
 }
 
+::testing::AssertionResult Pty::Skonci()
+{
+    return Cekej("the game never ended", [this] { return potomek_.Ukonceny(); });
+}
+
 Odchod Pty::Dobehni()
 {
-    if (!Cekej("the game never ended", [this] { return potomek_.Ukonceny(); }))
+    if (!Skonci())
         return Odchod{};
     return potomek_.Vysledek();
 }
 
 ::testing::AssertionResult Pty::SkonciSignalem(int signal)
 {
-    const auto konec = Cekej("the game never ended", [this] { return potomek_.Ukonceny(); });
+    const auto konec = Skonci();
     if (!konec)
         return konec;
     if (potomek_.Vysledek().signal == signal && potomek_.Jak() == Konec::Sam)

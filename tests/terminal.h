@@ -102,8 +102,9 @@ public:
     // continues it, as fg does.
     void Pokracuj();
     // Waits until the game has ended, and tells whether it ended with status,
-    // or by the signal.
+    // or by the signal, or at all.
     ::testing::AssertionResult Skonci(int status);
+    ::testing::AssertionResult Skonci();
     ::testing::AssertionResult SkonciSignalem(int signal);
     // Waits until the game has ended, and tells how: status -1 and no
     // signal where it did not end.
@@ -146,7 +147,10 @@ private:
     VTermScreen* obrazovka_ = nullptr;
     bool viditelny_ = true;
     std::string napsano_;  // every key typed, for a run started again and a message
-    std::string podano_;   // all written into the input pipe
+    // What is written into the input pipe: all of it where a run may be
+    // started again (under Wine), else its start, for a message.
+    std::string podano_;
+    std::size_t podanoCelkem_ = 0;
     bool vstupZavreny_ = false;
     bool zaveseno_ = false;
     // The streams' numbers in potomek_, which starts the game, so it comes last.

@@ -6,17 +6,21 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "bajty.h"
 #include "pribeh.h"
 #include "pripady.h"
 #include "proces.h"
@@ -331,6 +335,294 @@ INSTANTIATE_TEST_SUITE_P(
         Necitelny{"output_into_a_pipe", true, false, {"!"}, {1, 0}, DESKA + "Vyberte 1. cislo: "s}),
     PodleNazvu());
 
+// One step of a game on the terminal: what the game shows, and what is
+// typed at it.
+struct Krok {
+    enum Druh { Deska, Vyzva, Zprava, Otazka, Mazani, KonecVstupu } druh;
+    int pozice = 0;    // of a prompt, 1 to 3
+    std::string text;  // the answer typed; for a report, the player's pick
+};
+
+Krok UkazDesku()
+{
+    return {Krok::Deska};
+}
+// The prompt for position k, answered odpoved.
+Krok Vyzva(int k, const std::string& odpoved)
+{
+    return {Krok::Vyzva, k, odpoved};
+}
+// The report of the player's pick hrac ("5 7 12").
+Krok Zprava(const std::string& hrac)
+{
+    return {Krok::Zprava, 0, hrac};
+}
+// The replay question, answered odpoved.
+Krok Otazka(const std::string& odpoved)
+{
+    return {Krok::Otazka, 0, odpoved};
+}
+Krok Smaz()
+{
+    return {Krok::Mazani};
+}
+// The prompt for position k, answered with the end-of-file key.
+Krok KonecVstupu(int k)
+{
+    return {Krok::KonecVstupu, k};
+}
+
+// Types the steps' answers, each once its prompt waits, and the end-of-file
+// key where the steps end so.
+::testing::AssertionResult Hraj(Pty& hra, const std::vector<Krok>& kroky)
+{
+    for (const Krok& krok : kroky) {
+        if (krok.druh == Krok::Vyzva || krok.druh == Krok::Otazka) {
+            const auto odpoved = hra.Odpovidej({krok.text});
+            if (!odpoved)
+                return odpoved;
+        } else if (krok.druh == Krok::KonecVstupu) {
+            const auto ceka = hra.CekaZa("Vyberte " + std::to_string(krok.pozice) + ". cislo:");
+            if (!ceka)
+                return ceka;
+            hra.Napis("\004");
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The bytes that the terminal gets in the steps, at each clear mazani; the
+// answers' echo after each prompt, or none where they were all typed before.
+// The bytes follow those of tok.
+Tok CoDostane(
+    const std::vector<Krok>& kroky, const std::string& mazani, bool ozvenaPoVyzve, Tok tok = {})
+{
+    for (const Krok& krok : kroky) {
+        switch (krok.druh) {
+        case Krok::Deska:
+            tok.Text(DESKA);
+            break;
+        case Krok::Vyzva:
+        case Krok::KonecVstupu:
+            tok.Text("Vyberte " + std::to_string(krok.pozice) + ". cislo: ");
+            break;
+        case Krok::Zprava:
+            tok.Text("\nPocet uhodnutych cisel: ").Cislo();
+            tok.Text("\nVami vybrana cisla: " + krok.text + " \nCisla vybrana pocitacem: ");
+            tok.Cislo().Text(" ").Cislo().Text(" ").Cislo().Text(" \n\n");
+            break;
+        case Krok::Otazka:
+            tok.Text(OTAZKA);
+            break;
+        case Krok::Mazani:
+            tok.Bajty(mazani);
+            break;
+        }
+        if (krok.druh == Krok::KonecVstupu)
+            tok.Text("\n");  // the game's own line end; the key echoes nothing
+        else if (ozvenaPoVyzve && !krok.text.empty() && krok.druh != Krok::Zprava)
+            tok.Ozvena(krok.text + "\r");
+    }
+    return tok;
+}
+
+// Every answer of the steps, each with its Enter, as a paste holds them.
+std::string Vlozene(const std::vector<Krok>& kroky)
+{
+    std::string klavesy;
+    for (const Krok& krok : kroky)
+        if (krok.druh == Krok::Vyzva || krok.druh == Krok::Otazka)
+            klavesy += krok.text + "\r";
+    return klavesy;
+}
+
+// A run with each kind of rejected entry, an invalid answer, a replay and a
+// final N.
+const std::vector<Krok> CelyBeh = {
+    UkazDesku(),
+    Vyzva(1, "13"),
+    Vyzva(1, "5"),
+    Vyzva(2, "5"),
+    Vyzva(2, "x"),
+    Vyzva(2, "7"),
+    Vyzva(3, "12"),
+    Zprava("5 7 12"),
+    Otazka("y"),
+    Otazka("a"),
+    Smaz(),
+    UkazDesku(),
+    Vyzva(1, "1"),
+    Vyzva(2, "2"),
+    Vyzva(3, "3"),
+    Zprava("1 2 3"),
+    Otazka("N"),
+    Smaz()};
+
+struct Hrani {
+    const char* nazev;
+    std::vector<Krok> kroky;
+};
+
+class TerminalBajty : public Terminal,
+                      public ::testing::WithParamInterface<std::tuple<Hrani, Popis>> {};
+
+// Whatever the terminal, it gets the game's text, the echo of what is
+// typed, and at each clear the entry's clear and E3 (as clear(1) sends them
+// on the same terminal, padding and all), and not a byte else: no control
+// string the screen would not show, no clear twice, none where the entry
+// has none. The cursor is left visible.
+TEST_P(TerminalBajty, GetsTheGamesTextAndTheEntrysClearAlone)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Wine's console redraws the screen with sequences of its own"));
+    const auto& [hrani, popis] = GetParam();
+    Zapojeni zapojeni;
+    zapojeni.term = popis.term;
+    int stav = 0;
+    const std::string mazani = CoPosilaClear(zapojeni, &stav);
+    PRESKOC_KDYZ(ChybiKdyz(stav == 127, "clear(1) is not installed (Debian: ncurses-bin)"));
+    Pty hra(zapojeni);
+    ASSERT_TRUE(Hraj(hra, hrani.kroky));
+    EXPECT_TRUE(hra.Skonci(0));
+    EXPECT_TRUE(CoDostane(hrani.kroky, mazani, true).Porovnej(hra.Bajty()));
+    EXPECT_TRUE(hra.KurzorViditelny());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayersTerminals, TerminalBajty,
+    ::testing::Combine(
+        ::testing::Values(
+            Hrani{"a_whole_run", CelyBeh},
+            Hrani{
+                "ended_by_the_end_of_file_key",
+                {UkazDesku(),
+                 Vyzva(1, "5"),
+                 Vyzva(2, "7"),
+                 Vyzva(3, "12"),
+                 Zprava("5 7 12"),
+                 Otazka("a"),
+                 Smaz(),
+                 UkazDesku(),
+                 Vyzva(1, "1"),
+                 KonecVstupu(2)}}),
+        ::testing::Values(
+            Popis{"xterm", "xterm"}, Popis{"xterm_256color", "xterm-256color"},
+            Popis{"tmux_256color", "tmux-256color"}, Popis{"screen", "screen"},
+            Popis{"linux", "linux"}, Popis{"vt100", "vt100"}, Popis{"dumb", "dumb"},
+            Popis{"unknown_TERM", "loterie-no-such-terminal"}, Popis{"no_TERM", nullptr})),
+    PodleNazvu());
+
+// A whole run pasted before the first prompt is out plays as one typed an
+// answer at a time: the terminal echoes the paste at once, and then gets
+// the same text, prompt after prompt, as when each answer waits for its
+// prompt.
+TEST_F(Terminal, APastedRunPlaysAsATypedOne)
+{
+    Zapojeni zapojeni;
+    zapojeni.predem = Vlozene(CelyBeh);
+    Pty hra(zapojeni);
+    if (PodWine()) {
+        // Wine's console echoes each line as the game reads it, and redraws
+        // with sequences of its own: there the screen tells.
+        EXPECT_TRUE(hra.Skonci(0));
+        EXPECT_TRUE(hra.Ukazuje({}, {0, 0}));
+        return;
+    }
+    EXPECT_TRUE(hra.Skonci(0));
+    int stav = 0;
+    const std::string mazani = CoPosilaClear(Zapojeni{}, &stav);
+    PRESKOC_KDYZ(ChybiKdyz(stav == 127, "clear(1) is not installed (Debian: ncurses-bin)"));
+    Tok vlozeni;
+    vlozeni.Ozvena(zapojeni.predem);
+    EXPECT_TRUE(CoDostane(CelyBeh, mazani, false, vlozeni).Porovnej(hra.Bajty()));
+}
+
+// Where a key is pressed: the answers typed before it, the prompt it is
+// pressed at; and once the game goes on there, the answer typed next and
+// the screen it leads to.
+struct Klavesa {
+    const char* nazev;
+    std::vector<std::string> odpovedi;
+    const char* vyzva;
+    const char* dalsi;
+    Obrazovka potom;
+};
+
+// The settings of the terminal that a program may change, as tcgetattr
+// gives them, for a failure message.
+std::string Rezim(const termios& nastaveni)
+{
+    std::ostringstream text;
+    text << std::hex << "iflag " << nastaveni.c_iflag << ", oflag " << nastaveni.c_oflag
+         << ", cflag " << nastaveni.c_cflag << ", lflag " << nastaveni.c_lflag << ", cc";
+    for (const cc_t znak : nastaveni.c_cc)
+        text << " " << static_cast<int>(znak);
+    return text.str();
+}
+
+class TerminalKlavesa : public Terminal, public ::testing::WithParamInterface<Klavesa> {};
+
+// Ctrl-C ends the game by SIGINT, as it ends any command (a shell then sees
+// 130, and a script that runs the game stops), and leaves the terminal's
+// settings as they were.
+TEST_P(TerminalKlavesa, CtrlCEndsTheGameBySigintLeavingTheTerminalAsItWas)
+{
+    const Klavesa& k = GetParam();
+    Pty hra;
+    ASSERT_TRUE(hra.Odpovidej(k.odpovedi));
+    ASSERT_TRUE(hra.CekaZa(k.vyzva));
+    termios pred{};
+    ASSERT_TRUE(hra.Nastaveni(&pred));
+    hra.Napis("\003");
+    if (PodWine()) {
+        // Wine's console ends the Windows program itself, with a status of
+        // its own: the game writes nothing more.
+        EXPECT_TRUE(hra.Skonci());
+        EXPECT_EQ(hra.RadekKurzoru(), k.vyzva) << hra.Ukaz();
+    } else {
+        EXPECT_TRUE(hra.SkonciSignalem(SIGINT));
+    }
+    termios po{};
+    ASSERT_TRUE(hra.Nastaveni(&po));
+    EXPECT_EQ(Rezim(po), Rezim(pred));
+}
+
+// Ctrl-Z stops the game as job control stops any program, and fg goes on
+// where it was: the game reads on at the same prompt, which is not printed
+// again.
+TEST_P(TerminalKlavesa, CtrlZStopsTheGameAndFgGoesOnWhereItWas)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
+    const Klavesa& k = GetParam();
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    Pty hra(zapojeni);
+    ASSERT_TRUE(hra.Odpovidej(k.odpovedi));
+    ASSERT_TRUE(hra.CekaZa(k.vyzva));
+    hra.Napis("\032");
+    ASSERT_TRUE(hra.Zastaveno());
+    hra.Pokracuj();
+    hra.Napis(k.dalsi + "\r"s);
+    EXPECT_TRUE(hra.Ukazuje(k.potom));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEachKindOfPrompt, TerminalKlavesa,
+    ::testing::Values(
+        // The terminal echoes Ctrl-Z as ^Z, and the answer after it.
+        Klavesa{
+            "at_a_number_prompt",
+            {"5"},
+            "Vyberte 2. cislo:",
+            "7",
+            Spoj(Deska(), {"Vyberte 1. cislo: 5", "Vyberte 2. cislo: ^Z7", "Vyberte 3. cislo:"})},
+        Klavesa{
+            "at_the_replay_question",
+            {"5", "7", "12"},
+            "Chcete hrat znovu (A/N)?",
+            "a",
+            Spoj(Deska(), PrvniVyzva)}),
+    PodleNazvu());
+
 // The clear takes the scrollback too, where the terminal can: right after
 // the screen's clear comes the entry's E3.
 TEST_F(Terminal, ClearsTheScrollbackWithTheScreen)
@@ -431,6 +723,19 @@ TEST_F(TerminalHistorie, TheFinalAnswerLeavesNothingInTheScrollbackNorOnTheScree
     EXPECT_TRUE(hra.Skonci(0));
     EXPECT_EQ(Historie(hra.Bajty()), Obrazovka()) << hra.Ukaz();
     EXPECT_TRUE(hra.Ukazuje({}, {0, 0}));
+}
+
+// ...while the end of input clears nothing: the history holds what it held,
+// and the line the game's last line end scrolls off with it.
+TEST_F(TerminalHistorie, TheEndOfInputLeavesTheScrollbackAsItWas)
+{
+    Pty hra(PoShellu());
+    ASSERT_TRUE(HrajPoShellu(hra));
+    hra.Napis("\004");
+    EXPECT_TRUE(hra.Skonci(0));
+    const Obrazovka shell = Cisla(RadkuShellu);
+    const auto odrolovane = shell.begin() + RadkuShellu - (Radku - PoVyberu().size()) + 1;
+    EXPECT_EQ(Historie(hra.Bajty()), Obrazovka(shell.begin(), odrolovane)) << hra.Ukaz();
 }
 
 // Whether there is a screen to clear is a question about standard output:
@@ -539,6 +844,53 @@ TEST_F(Terminal, PlaysALongRunOfClearedGamesInConstantMemory)
     // Each game ended in a clear, the last one too.
     EXPECT_EQ(Vyskytu(hra.Bajty(), Schopnost("xterm", "clear")), prvnich + dalsich);
 }
+
+// A line at a prompt much longer than any buffer, through a pipe: what it
+// starts with, and the prompt the game asks at after it, the short line
+// before it having been rejected at the first.
+struct DlouhyRadek {
+    const char* nazev;
+    char prvni;
+    const char* potom;
+};
+
+class TerminalDlouhyRadek : public Terminal, public ::testing::WithParamInterface<DlouhyRadek> {};
+
+// The rest of a line is thrown away as it comes, in constant memory: after
+// a line of 256 MiB the game's peak memory is its peak after a short line,
+// within a margin of 1 MiB. A game that kept the line, or its rest, would
+// hold hundreds of MiB more.
+TEST_P(TerminalDlouhyRadek, IsDiscardedInConstantMemory)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Wine's processes hold Wine's memory beside the game's"));
+    const DlouhyRadek& d = GetParam();
+    const long rezerva = 1024;
+    Zapojeni zRoury;
+    zRoury.vstupRourou = true;
+    Pty hra(zRoury);
+    hra.Podej("x\n");
+    ASSERT_TRUE(hra.CekaZa("Vyberte 1. cislo: Vyberte 1. cislo:"));
+    const long poKratkem = Spicka(hra.Pid());
+    std::string radek(256U << 20, 'x');
+    radek.front() = d.prvni;
+    hra.Podej(radek + "\n");
+    radek = std::string();
+    ASSERT_TRUE(hra.CekaZa(d.potom));
+    const long poDlouhem = Spicka(hra.Pid());
+    hra.ZavriVstup();
+    EXPECT_TRUE(hra.Skonci(0));
+    EXPECT_TRUE(poKratkem > 0 && poDlouhem > 0 && poDlouhem <= poKratkem + rezerva)
+        << "peak memory after a short line: " << poKratkem
+        << " KiB, after a long one: " << poDlouhem << " KiB (-1: not to be read)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtAPrompt, TerminalDlouhyRadek,
+    ::testing::Values(
+        DlouhyRadek{"text", 'x', "Vyberte 1. cislo: Vyberte 1. cislo: Vyberte 1. cislo:"},
+        DlouhyRadek{
+            "a_number_first", '9', "Vyberte 1. cislo: Vyberte 1. cislo: Vyberte 2. cislo:"}),
+    PodleNazvu());
 
 // A rejected entry cut short by the end-of-file key, and then the key once
 // more: the end is kept, so no third key is needed.
