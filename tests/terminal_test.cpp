@@ -672,6 +672,13 @@ Zapojeni PoShellu()
     return zapojeni;
 }
 
+// How many of the shell's lines the first game has pushed off the screen
+// by its question: the history holds them then.
+long Odrolovanych()
+{
+    return RadkuShellu - (Radku - static_cast<long>(PoVyberu().size()));
+}
+
 // Plays the first game after the shell's lines to its question: the lines
 // that the screen no longer holds are in the history then.
 ::testing::AssertionResult HrajPoShellu(Pty& hra)
@@ -680,7 +687,7 @@ Zapojeni PoShellu()
     if (!odpovedi)
         return odpovedi;
     const Obrazovka shell = Cisla(RadkuShellu);
-    const auto naObrazovce = shell.end() - static_cast<long>(Radku - PoVyberu().size());
+    const auto naObrazovce = shell.begin() + Odrolovanych();
     const auto otazka = hra.Ukazuje(Spoj(Obrazovka(naObrazovce, shell.end()), PoVyberu()));
     if (!otazka)
         return otazka;
@@ -734,8 +741,8 @@ TEST_F(TerminalHistorie, TheEndOfInputLeavesTheScrollbackAsItWas)
     hra.Napis("\004");
     EXPECT_TRUE(hra.Skonci(0));
     const Obrazovka shell = Cisla(RadkuShellu);
-    const auto odrolovane = shell.begin() + RadkuShellu - (Radku - PoVyberu().size()) + 1;
-    EXPECT_EQ(Historie(hra.Bajty()), Obrazovka(shell.begin(), odrolovane)) << hra.Ukaz();
+    EXPECT_EQ(Historie(hra.Bajty()), Obrazovka(shell.begin(), shell.begin() + Odrolovanych() + 1))
+        << hra.Ukaz();
 }
 
 // Whether there is a screen to clear is a question about standard output:
