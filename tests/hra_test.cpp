@@ -559,33 +559,18 @@ TEST(Hra, NonBlockingOutputWaitsForALateReader)
     EXPECT_EQ(Pribeh(beh.vystup), Pribehy(her, "B 1 2 3 R1,2,3 Q"));
 }
 
-// Through a pipe the game writes once before each read and no more: the
-// board with the first prompt, the second, the third, the report with the
-// question.
-TEST(Hra, WritesOncePerPrompt)
+// What keeps strace from tracing the game's writes here.
+Nedostatek ChybiStrace()
 {
-    PRESKOC_KDYZ(ChybiPodWine("strace would count Wine's own writes"));
-    PRESKOC_KDYZ(ChybiKdyz(
+    if (PodWine())
+        return "strace would count Wine's own writes";
+    return ChybiKdyz(
         std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0,
-        "strace is not installed, or cannot trace here"));
-    std::string stopa = DocasnySoubor("loterie-zapisy");
-    const int fd = mkstemp(stopa.data());
-    ASSERT_GE(fd, 0) << stopa;
-    close(fd);
-    Volby volby;
-    volby.predpona = {"strace", "-qq", "-e", "trace=write", "-e", "signal=none", "-o", stopa};
-    const Beh beh = Spust("1\n2\n3\na\n4\n5\n6\na\n7\n8\n9\nn\n", volby);
-    std::ifstream soubor(stopa);
-    int zapisu = 0;
-    for (std::string radek; std::getline(soubor, radek);)
-        zapisu += radek.rfind("write(1,", 0) == 0 ? 1 : 0;
-    std::remove(stopa.c_str());
-    EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q");
-    EXPECT_EQ(zapisu, 3 * 4);
+        "strace is not installed, or cannot trace here");
 }
 
 // What the trace in the file stopa says was written to the descriptor fd:
-// each write's bytes, as strace prints them.
+// each write's bytes and count, as strace prints them.
 std::vector<std::string> ZapisyDo(const std::string& stopa, int fd)
 {
     std::ifstream soubor(stopa);
@@ -598,49 +583,58 @@ std::vector<std::string> ZapisyDo(const std::string& stopa, int fd)
     return zapisy;
 }
 
+// A run as Spust makes it, under strace, and each write it made to the
+// descriptor fd. LeakSanitizer cannot work under ptrace, and says so on
+// standard error at the exit: a sanitized game runs without it here.
+std::pair<Beh, std::vector<std::string>> SeZapisy(const std::string& vstup, Volby volby, int fd)
+{
+    std::string stopa = DocasnySoubor("loterie-zapisy");
+    const int soubor = mkstemp(stopa.data());
+    if (soubor < 0)
+        return {Beh{}, {"no file for the trace: " + stopa}};
+    close(soubor);
+#ifdef LOTERIE_SANITIZE
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    volby.predpona = {
+        "env", "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
+#endif
+    const std::vector<std::string> strace = {
+        "strace", "-qq", "-s", "256", "-e", "trace=write,writev", "-e", "signal=none", "-o", stopa};
+    volby.predpona.insert(volby.predpona.end(), strace.begin(), strace.end());
+    Beh beh = Spust(vstup, volby);
+    std::vector<std::string> zapisy = ZapisyDo(stopa, fd);
+    std::remove(stopa.c_str());
+    return {beh, zapisy};
+}
+
+// Through a pipe the game writes once before each read and no more: the
+// board with the first prompt, the second, the third, the report with the
+// question.
+TEST(Hra, WritesOncePerPrompt)
+{
+    PRESKOC_KDYZ(ChybiStrace());
+    const auto [beh, zapisy] = SeZapisy("1\n2\n3\na\n4\n5\n6\na\n7\n8\n9\nn\n", {}, STDOUT_FILENO);
+    EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q");
+    EXPECT_EQ(zapisy.size(), 3U * 4) << ::testing::PrintToString(zapisy);
+}
+
 // The reason goes to standard error in one write, the whole line: games
 // failing at once into one log leave whole lines in it.
 TEST(Hra, TellsTheReasonInOneWrite)
 {
-    PRESKOC_KDYZ(ChybiPodWine("strace would count Wine's own writes"));
-    PRESKOC_KDYZ(ChybiKdyz(
-        std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0,
-        "strace is not installed, or cannot trace here"));
-    struct Pripad {
-        Vystup vystup;
-        Zdroj zdroj;
-        int chyba;
-    };
+    PRESKOC_KDYZ(ChybiStrace());
     // A read that fails, and a write.
-    for (const Pripad& p :
-         {Pripad{Vystup::Roura, Zdroj::Adresar, EISDIR},
-          Pripad{Vystup::Plny, Zdroj::Roura, ENOSPC}}) {
-        std::string stopa = DocasnySoubor("loterie-duvod");
-        const int fd = mkstemp(stopa.data());
-        ASSERT_GE(fd, 0) << stopa;
-        close(fd);
-        Volby volby = Podminky(p.vystup, Podani::Hned, p.zdroj);
-        volby.predpona = {
-            "strace",
-            "-qq",
-            "-s",
-            "256",
-            "-e",
-            "trace=write,writev",
-            "-e",
-            "signal=none",
-            "-o",
-            stopa};
-        const Beh beh = Spust("", volby);
-        const std::vector<std::string> zapisy = ZapisyDo(stopa, 2);
-        std::remove(stopa.c_str());
-        EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(p.chyba)) + "\n");
+    for (const auto& [vystup, zdroj, chyba] :
+         {std::tuple{Vystup::Roura, Zdroj::Adresar, EISDIR},
+          std::tuple{Vystup::Plny, Zdroj::Roura, ENOSPC}}) {
+        const std::string duvod = "loterie: " + std::string(std::strerror(chyba));
+        const auto [beh, zapisy] =
+            SeZapisy("", Podminky(vystup, Podani::Hned, zdroj), STDERR_FILENO);
+        EXPECT_EQ(beh.chyby, duvod + "\n");
         EXPECT_EQ(
             zapisy,
-            std::vector<std::string>{
-                "\"loterie: " + std::string(std::strerror(p.chyba)) + "\\n\", " +
-                std::to_string(beh.chyby.size())})
-            << "the writes of the reason for " << std::strerror(p.chyba);
+            std::vector<std::string>{"\"" + duvod + "\\n\", " + std::to_string(duvod.size() + 1)})
+            << "the writes of the reason " << duvod;
     }
 }
 

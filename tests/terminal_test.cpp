@@ -345,7 +345,7 @@ struct Krok {
 
 Krok UkazDesku()
 {
-    return {Krok::Deska};
+    return {Krok::Deska, 0, ""};
 }
 // The prompt for position k, answered odpoved.
 Krok Vyzva(int k, const std::string& odpoved)
@@ -364,12 +364,12 @@ Krok Otazka(const std::string& odpoved)
 }
 Krok Smaz()
 {
-    return {Krok::Mazani};
+    return {Krok::Mazani, 0, ""};
 }
 // The prompt for position k, answered with the end-of-file key.
 Krok KonecVstupu(int k)
 {
-    return {Krok::KonecVstupu, k};
+    return {Krok::KonecVstupu, k, ""};
 }
 
 // Types the steps' answers, each once its prompt waits, and the end-of-file
