@@ -577,7 +577,7 @@ TEST_P(TerminalKlavesa, CtrlCEndsTheGameBySigintLeavingTheTerminalAsItWas)
         // Wine's console ends the Windows program itself, with a status of
         // its own: the game writes nothing more.
         EXPECT_TRUE(hra.Skonci());
-        EXPECT_EQ(hra.RadekKurzoru(), k.vyzva) << hra.Ukaz();
+        EXPECT_TRUE(hra.CekaZa(k.vyzva));
     } else {
         EXPECT_TRUE(hra.SkonciSignalem(SIGINT));
     }
