@@ -1,9 +1,11 @@
 # The Wine prefix and server of the wine and zip test presets: the fixture
-# tests wine.prefix and wine.stop (tests/preset-tests.ctest.in) run
+# tests wine.prefix and wine.stop (tests/preset-checks.cmake) run
 #
 #   cmake -DLOTERIE_TEST=wine.prefix -P wine-server.cmake   makes the prefix that WINEPREFIX
 #                                                           names, and starts its server
 #   cmake -DLOTERIE_TEST=wine.stop -P wine-server.cmake     ends that server
+
+cmake_minimum_required(VERSION 3.25)
 
 set(wine /usr/lib/wine/wine64)
 set(wineserver /usr/lib/wine/wineserver)
@@ -15,7 +17,8 @@ if(NOT "$ENV{WINEPREFIX}" MATCHES "^/")
   message(FATAL_ERROR "WINEPREFIX is not an absolute path: '$ENV{WINEPREFIX}'")
 endif()
 
-if(LOTERIE_TEST STREQUAL "wine.prefix")
+# The prefix made, and its server started.
+function(loterie_wine_prefix)
   file(MAKE_DIRECTORY "$ENV{WINEPREFIX}")
   # Neither holds the test's output: the server stays, and so do the
   # processes wineboot starts, until wine.stop.
@@ -31,7 +34,10 @@ if(LOTERIE_TEST STREQUAL "wine.prefix")
     message(FATAL_ERROR "wineboot -i failed (${vysledek}), no prefix in $ENV{WINEPREFIX}:\n${text}")
   endif()
   message(STATUS "Wine prefix $ENV{WINEPREFIX} ready, its server running")
-elseif(LOTERIE_TEST STREQUAL "wine.stop")
+endfunction()
+
+# The server ended, and with it every process of the prefix.
+function(loterie_wine_stop)
   # The server ends every process of the prefix with it; -w waits for that.
   execute_process(COMMAND "${wineserver}" -k INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET)
   execute_process(COMMAND "${wineserver}" -w INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET)
@@ -50,6 +56,7 @@ elseif(LOTERIE_TEST STREQUAL "wine.stop")
     endif()
   endif()
   message(STATUS "Wine server of $ENV{WINEPREFIX} ended")
-else()
-  message(FATAL_ERROR "Unknown LOTERIE_TEST '${LOTERIE_TEST}'")
-endif()
+endfunction()
+
+include("${CMAKE_CURRENT_LIST_DIR}/preset-checks.cmake")
+loterie_run_check()
