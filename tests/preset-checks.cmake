@@ -12,12 +12,12 @@ macro(loterie_group jmeno skript)
   set(LOTERIE_GROUP_SCRIPT_${jmeno} "${CMAKE_CURRENT_LIST_DIR}/${skript}")
 endmacro()
 
-# A test: its name, group.what; its role; CTest's bound for it in seconds;
-# and what it checks or readies. A setup test readies its group before
-# every test that requires the group, a cleanup test ends what the setup
-# left running, a check checks what its group readied, and play plays a
-# game once everything the preset names is ready. Every whole-game and
-# terminal test requires every group named.
+# A test: its name, group.what; its role; CTest's bound for it in seconds,
+# which LOTERIE_TIME_SCALE widens; and what it checks or readies. A setup
+# test readies its group before every test that requires the group, a
+# cleanup test ends what the setup left running, a check checks what its
+# group readied, and play plays a game once everything the preset names is
+# ready. Every whole-game and terminal test requires every group named.
 macro(loterie_check jmeno role mez co)
   list(APPEND LOTERIE_CHECKS ${jmeno})
   set(LOTERIE_CHECK_ROLE_${jmeno} ${role})
