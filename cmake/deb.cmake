@@ -8,6 +8,7 @@
 #         -DLOTERIE_DPKG_GENCONTROL=... -DLOTERIE_DPKG_DEB=... -P deb.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/stage.cmake")
+loterie_epoch(LOTERIE_EPOCH)
 # Laid out as a Debian source tree: debian/control and debian/changelog made
 # from the project's own files, the package's files in debian/loterie.
 set(zdroj "${LOTERIE_BUILD}/deb")
@@ -36,7 +37,9 @@ foreach(soubor IN LISTS soubory)
   string(APPEND md5sums "${soucet}  ${soubor}\n")
 endforeach()
 file(WRITE "${koren}/DEBIAN/md5sums" "${md5sums}")
-loterie_normalize("${koren}/DEBIAN" "${LOTERIE_EPOCH}")
+# The whole tree again, its top too, which DEBIAN changed: dpkg-deb keeps an
+# older time as it is, but no later one than the epoch.
+loterie_normalize("${koren}" "${LOTERIE_EPOCH}")
 
 # The package's name as Debian forms it, from its control.
 foreach(pole Version Architecture)

@@ -4,8 +4,9 @@
 # cmake/zip.cmake).
 #
 # The same source gives the same bytes, from a clone or from a tarball: every
-# time stamp in a package is SOURCE_DATE_EPOCH, as the caller set it, else
-# the date of the changelog's newest entry, as Debian's tools take it.
+# time stamp in a package is SOURCE_DATE_EPOCH, as the caller sets it for
+# the build or set it for the configure, else the date of the changelog's
+# newest entry, as Debian's tools take it.
 
 include(GNUInstallDirs)
 
