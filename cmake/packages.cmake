@@ -10,8 +10,11 @@
 
 include(GNUInstallDirs)
 
-# A new entry changes the version check and the packages' time stamp.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
+# The version checks below read the changelog and both pages, and the
+# packages' time stamp the changelog: an edit to any of them makes the next
+# build configure again, and so check again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             packaging/changelog src/loterie.6 src/loterie.cs.6)
 file(STRINGS packaging/changelog zaznam LIMIT_COUNT 1)
 if(NOT zaznam MATCHES "^loterie \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog's newest entry is not version ${PROJECT_VERSION}")
