@@ -4,18 +4,19 @@
 # checksums, and the package by dpkg-deb, owned by root.
 #
 #   cmake -DLOTERIE_BUILD=... -DLOTERIE_BINDIR=... -DLOTERIE_EPOCH=... -DLOTERIE_CONTROL=...
-#         -DLOTERIE_CHANGELOG=... -DLOTERIE_MAINTAINER=... -DLOTERIE_DPKG_SHLIBDEPS=...
+#         -DLOTERIE_CHANGELOG=... -DLOTERIE_DPKG_SHLIBDEPS=...
 #         -DLOTERIE_DPKG_GENCONTROL=... -DLOTERIE_DPKG_DEB=... -P deb.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/stage.cmake")
 loterie_epoch(LOTERIE_EPOCH)
-# Laid out as a Debian source tree: debian/control and debian/changelog made
-# from the project's own files, the package's files in debian/loterie.
+# Laid out as a Debian source tree: the recipe's debian/control, the
+# project's changelog as debian/changelog, the package's files in
+# debian/loterie.
 set(zdroj "${LOTERIE_BUILD}/deb")
 set(koren "${zdroj}/debian/loterie")
 file(REMOVE_RECURSE "${zdroj}")
 loterie_stage("${LOTERIE_BUILD}" "${koren}" /usr "${LOTERIE_EPOCH}")
-configure_file("${LOTERIE_CONTROL}" "${zdroj}/debian/control" @ONLY)
+configure_file("${LOTERIE_CONTROL}" "${zdroj}/debian/control" COPYONLY)
 configure_file("${LOTERIE_CHANGELOG}" "${zdroj}/debian/changelog" COPYONLY)
 file(MAKE_DIRECTORY "${koren}/DEBIAN")
 
@@ -24,7 +25,8 @@ execute_process(COMMAND "${LOTERIE_DPKG_SHLIBDEPS}" "-edebian/loterie/usr/${LOTE
                 WORKING_DIRECTORY "${zdroj}" COMMAND_ERROR_IS_FATAL ANY)
 # DEBIAN/control, its version from the changelog and its Installed-Size
 # counted over the files as they are now, before the checksums join them.
-execute_process(COMMAND "${LOTERIE_DPKG_GENCONTROL}" -ploterie -Pdebian/loterie
+# misc:Depends is what debhelper's own tools add, and none of them runs here.
+execute_process(COMMAND "${LOTERIE_DPKG_GENCONTROL}" -ploterie -Pdebian/loterie -Vmisc:Depends=
                 WORKING_DIRECTORY "${zdroj}" COMMAND_ERROR_IS_FATAL ANY)
 
 # The checksums of the package's files.
