@@ -4,17 +4,19 @@
 # checksums, and the package by dpkg-deb, owned by root.
 #
 #   cmake -DLOTERIE_BUILD=... -DLOTERIE_BINDIR=... -DLOTERIE_EPOCH=... -DLOTERIE_CONTROL=...
-#         -DLOTERIE_CHANGELOG=... -DLOTERIE_MAINTAINER=... -DLOTERIE_DPKG_SHLIBDEPS=...
+#         -DLOTERIE_CHANGELOG=... -DLOTERIE_DPKG_SHLIBDEPS=...
 #         -DLOTERIE_DPKG_GENCONTROL=... -DLOTERIE_DPKG_DEB=... -P deb.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/stage.cmake")
-# Laid out as a Debian source tree: debian/control and debian/changelog made
-# from the project's own files, the package's files in debian/loterie.
+loterie_epoch(LOTERIE_EPOCH)
+# Laid out as a Debian source tree: the recipe's debian/control, the
+# project's changelog as debian/changelog, the package's files in
+# debian/loterie.
 set(zdroj "${LOTERIE_BUILD}/deb")
 set(koren "${zdroj}/debian/loterie")
 file(REMOVE_RECURSE "${zdroj}")
 loterie_stage("${LOTERIE_BUILD}" "${koren}" /usr "${LOTERIE_EPOCH}")
-configure_file("${LOTERIE_CONTROL}" "${zdroj}/debian/control" @ONLY)
+configure_file("${LOTERIE_CONTROL}" "${zdroj}/debian/control" COPYONLY)
 configure_file("${LOTERIE_CHANGELOG}" "${zdroj}/debian/changelog" COPYONLY)
 file(MAKE_DIRECTORY "${koren}/DEBIAN")
 
@@ -23,7 +25,8 @@ execute_process(COMMAND "${LOTERIE_DPKG_SHLIBDEPS}" "-edebian/loterie/usr/${LOTE
                 WORKING_DIRECTORY "${zdroj}" COMMAND_ERROR_IS_FATAL ANY)
 # DEBIAN/control, its version from the changelog and its Installed-Size
 # counted over the files as they are now, before the checksums join them.
-execute_process(COMMAND "${LOTERIE_DPKG_GENCONTROL}" -ploterie -Pdebian/loterie
+# misc:Depends is what debhelper's own tools add, and none of them runs here.
+execute_process(COMMAND "${LOTERIE_DPKG_GENCONTROL}" -ploterie -Pdebian/loterie -Vmisc:Depends=
                 WORKING_DIRECTORY "${zdroj}" COMMAND_ERROR_IS_FATAL ANY)
 
 # The checksums of the package's files.
@@ -36,7 +39,9 @@ foreach(soubor IN LISTS soubory)
   string(APPEND md5sums "${soucet}  ${soubor}\n")
 endforeach()
 file(WRITE "${koren}/DEBIAN/md5sums" "${md5sums}")
-loterie_normalize("${koren}/DEBIAN" "${LOTERIE_EPOCH}")
+# The whole tree again, its top too, which DEBIAN changed: dpkg-deb keeps an
+# older time as it is, but no later one than the epoch.
+loterie_normalize("${koren}" "${LOTERIE_EPOCH}")
 
 # The package's name as Debian forms it, from its control.
 foreach(pole Version Architecture)

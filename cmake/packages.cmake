@@ -4,13 +4,17 @@
 # cmake/zip.cmake).
 #
 # The same source gives the same bytes, from a clone or from a tarball: every
-# time stamp in a package is SOURCE_DATE_EPOCH, as the caller set it, else
-# the date of the changelog's newest entry, as Debian's tools take it.
+# time stamp in a package is SOURCE_DATE_EPOCH, as the caller sets it for
+# the build or set it for the configure, else the date of the changelog's
+# newest entry, as Debian's tools take it.
 
 include(GNUInstallDirs)
 
-# A new entry changes the version check and the packages' time stamp.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
+# The version checks below read the changelog and both pages, and the
+# packages' time stamp the changelog: an edit to any of them makes the next
+# build configure again, and so check again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             packaging/changelog src/loterie.6 src/loterie.cs.6 packaging/debian/control)
 file(STRINGS packaging/changelog zaznam LIMIT_COUNT 1)
 if(NOT zaznam MATCHES "^loterie \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog's newest entry is not version ${PROJECT_VERSION}")
@@ -63,7 +67,9 @@ if(NOT LOTERIE_EPOCH MATCHES "^[0-9]+$")
   message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: ${LOTERIE_EPOCH}")
 endif()
 
-set(LOTERIE_MAINTAINER "loterie maintainers <maintainers@loterie.invalid>")
+# The maintainer, as the package's control names it.
+file(STRINGS packaging/debian/control LOTERIE_MAINTAINER REGEX "^Maintainer: " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Maintainer: " "" LOTERIE_MAINTAINER "${LOTERIE_MAINTAINER}")
 
 # Directories made by an install are 0755, not group-writable under umask 002.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -165,9 +171,9 @@ else()
   add_custom_target(deb
     COMMAND "${CMAKE_COMMAND}" "-DLOTERIE_BUILD=${PROJECT_BINARY_DIR}"
             "-DLOTERIE_BINDIR=${CMAKE_INSTALL_BINDIR}"
-            "-DLOTERIE_CONTROL=${PROJECT_SOURCE_DIR}/packaging/control.in"
+            "-DLOTERIE_CONTROL=${PROJECT_SOURCE_DIR}/packaging/debian/control"
             "-DLOTERIE_CHANGELOG=${PROJECT_SOURCE_DIR}/packaging/changelog"
-            "-DLOTERIE_EPOCH=${LOTERIE_EPOCH}" "-DLOTERIE_MAINTAINER=${LOTERIE_MAINTAINER}"
+            "-DLOTERIE_EPOCH=${LOTERIE_EPOCH}"
             ${deb_nastroje} -P "${PROJECT_SOURCE_DIR}/cmake/deb.cmake"
     VERBATIM)
   add_dependencies(deb loterie loterie_gz)

@@ -5,6 +5,18 @@
 set(ENV{LC_ALL} C)
 set(ENV{TZ} UTC)
 
+# The packages' time stamp, into the variable epoch: SOURCE_DATE_EPOCH as
+# the build's environment sets it, else the one the configure took (the
+# caller's then, else the changelog's date).
+function(loterie_epoch epoch)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: $ENV{SOURCE_DATE_EPOCH}")
+    endif()
+    set(${epoch} "$ENV{SOURCE_DATE_EPOCH}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(loterie_stage build koren prefix epoch)
   # strip stamps a Windows executable's header with this, else the clock.
   set(ENV{SOURCE_DATE_EPOCH} "${epoch}")

@@ -6,6 +6,7 @@
 #   cmake -DLOTERIE_BUILD=... -DLOTERIE_EPOCH=... -DLOTERIE_NAME=... -DLOTERIE_ZIP=... -P zip.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/stage.cmake")
+loterie_epoch(LOTERIE_EPOCH)
 set(koren "${LOTERIE_BUILD}/zip")
 loterie_stage("${LOTERIE_BUILD}" "${koren}" "/${LOTERIE_NAME}" "${LOTERIE_EPOCH}")
 

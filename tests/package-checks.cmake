@@ -1,23 +1,14 @@
-# The packages that the deb and windows workflow presets make, as the deb
-# and zip test presets test them (tests/preset-tests.ctest.in): each test
-# runs
+# The builds and packages that the wine, deb and zip test presets take,
+# as those presets check them (tests/preset-tests.ctest.in): each test runs
 #
 #   cmake -DLOTERIE_TEST=<test> -DLOTERIE_SOURCE=... -DLOTERIE_VERSION=... -P package-checks.cmake
 #
-# deb.unpack, zip.unpack   the fixtures: the newest package unpacked where its
-#                          test preset's LOTERIE_PROGRAM looks for the game,
-#                          build/deb-root or build/zip-root
-# deb.fields               its control's Package, Version, Section and Depends
-# deb.files                the game, both manual pages, copyright, changelog
-# deb.lintian              no error, warning or hardening tag from lintian
-# deb.installed-size       Installed-Size as dpkg-gencontrol counts it
-# zip.members              loterie.exe, README.txt and LICENSE.txt in one folder
-# zip.crlf                 every line of README.txt and LICENSE.txt ends in CR LF
-# zip.version              the version in loterie.exe's resources
-# deb.play, zip.play       a scripted game with LOTERIE_PROGRAM, the unpacked game
+# Which tests there are, and what each checks: tests/preset-checks.cmake.
 #
 # A test that needs a tool the machine lacks skips, saying which, and fails
 # instead where LOTERIE_NO_SKIP is set and not 0.
+
+cmake_minimum_required(VERSION 3.25)
 
 # The newest file matching the pattern, else a failure naming the workflow
 # preset that makes it.
@@ -241,14 +232,27 @@ function(loterie_play)
   loterie_report("${chyby_hry}" "A game with $ENV{LOTERIE_PROGRAM}" "${text}")
 endfunction()
 
-if(LOTERIE_TEST STREQUAL "deb.unpack")
+# The Windows build that the wine test preset runs.
+function(loterie_windows_exe)
+  set(exe "${LOTERIE_SOURCE}/build/mingw/loterie.exe")
+  if(NOT EXISTS "${exe}")
+    message(FATAL_ERROR "No ${exe}: run `cmake --workflow --preset windows` first")
+  endif()
+endfunction()
+
+# The newest .deb, unpacked where the deb test preset's LOTERIE_PROGRAM
+# looks for the game.
+function(loterie_deb_unpack)
   loterie_deb(deb)
   set(koren "${LOTERIE_SOURCE}/build/deb-root")
   file(REMOVE_RECURSE "${koren}")
   loterie_run(text "${DPKG_DEB}" -x "${deb}" "${koren}")
-elseif(LOTERIE_TEST STREQUAL "zip.unpack")
+endfunction()
+
+# The newest .zip's members, without the folder they are in, where the zip
+# test preset's LOTERIE_PROGRAM looks for the game.
+function(loterie_zip_unpack)
   loterie_zip(zip)
-  # The members, without the folder they are in.
   set(koren "${LOTERIE_SOURCE}/build/zip-root")
   file(REMOVE_RECURSE "${koren}" "${koren}.tmp")
   file(ARCHIVE_EXTRACT INPUT "${zip}" DESTINATION "${koren}.tmp")
@@ -262,14 +266,15 @@ elseif(LOTERIE_TEST STREQUAL "zip.unpack")
   if(NOT EXISTS "${koren}/loterie.exe")
     message(FATAL_ERROR "${zip} has no loterie.exe")
   endif()
-elseif(LOTERIE_TEST MATCHES "^(deb|zip)\\.play$")
+endfunction()
+
+function(loterie_deb_play)
   loterie_play()
-elseif(LOTERIE_TEST MATCHES "^(deb|zip)\\.[a-z-]+$")
-  string(MAKE_C_IDENTIFIER "loterie_${LOTERIE_TEST}" kontrola)
-  if(NOT COMMAND ${kontrola})
-    message(FATAL_ERROR "Unknown LOTERIE_TEST '${LOTERIE_TEST}'")
-  endif()
-  cmake_language(CALL ${kontrola})
-else()
-  message(FATAL_ERROR "Unknown LOTERIE_TEST '${LOTERIE_TEST}'")
-endif()
+endfunction()
+
+function(loterie_zip_play)
+  loterie_play()
+endfunction()
+
+include("${CMAKE_CURRENT_LIST_DIR}/preset-checks.cmake")
+loterie_run_check()
