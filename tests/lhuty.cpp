@@ -1,23 +1,29 @@
 #include "lhuty.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 double MeritkoCasu()
 {
+    // Digits with a decimal point or without, as CTest reads the same
+    // variable for its own limits, and at least a thousandth.
     static const double meritko = [] {
         const char* text = std::getenv("LOTERIE_TIME_SCALE");
         if (text == nullptr || *text == '\0')
             return 1.0;
-        char* konec = nullptr;
-        const double hodnota = std::strtod(text, &konec);
-        if (*konec != '\0' || !std::isfinite(hodnota) || hodnota <= 0) {
-            std::cerr << "LOTERIE_TIME_SCALE is not a positive number: '" << text << "'\n";
+        const std::string hodnota = text;
+        const bool cislo = hodnota.find_first_not_of("0123456789.") == std::string::npos &&
+                           std::count(hodnota.begin(), hodnota.end(), '.') <= 1 && hodnota != ".";
+        const double vysledek = cislo ? std::strtod(text, nullptr) : 0;
+        if (vysledek < 0.001) {
+            std::cerr << "LOTERIE_TIME_SCALE is not a number of at least 0.001: '" << text << "'\n";
             std::exit(2);
         }
-        return hodnota;
+        return vysledek;
     }();
     return meritko;
 }

@@ -34,8 +34,8 @@ inline constexpr std::chrono::milliseconds VzorekProc{2};
 // How often the clock is looked at where a process's end cannot be polled.
 inline constexpr std::chrono::milliseconds VzorekBudiku{50};
 
-// LOTERIE_TIME_SCALE, or 1. A value that is no positive number ends the
-// test binary with a message: every bound would be wrong.
+// LOTERIE_TIME_SCALE, or 1. A value that is no number of at least 0.001
+// ends the test binary with a message: every bound would be wrong.
 double MeritkoCasu();
 
 // The bound as it is here, widened.

@@ -247,8 +247,8 @@ bool Pockej(pid_t pid, Cas konec, int* status)
     return vcas;
 }
 
-Potomek::Potomek(Zahajeni zahajeni, Prazdny prazdny)
-    : zahajeni_(std::move(zahajeni)), prazdny_(std::move(prazdny))
+Potomek::Potomek(Zahajeni zahajeni, VinouWine vinouWine)
+    : zahajeni_(std::move(zahajeni)), vinouWine_(std::move(vinouWine))
 {
     Zahaj();
 }
@@ -279,14 +279,13 @@ void Potomek::Zahaj()
     }
 }
 
-// Under load, Wine now and then ends a program that never ran with status 1
-// and nothing shown. The game itself always shows the board or its reason
-// first, so such a run is Wine's, and is started again; a fault that makes
-// it so every time still fails.
+// Under load, Wine now and then ends a program before it ran, or fails
+// itself as the program ends; the driver tells such an end from the game's.
+// Such a run is started again; a fault that ends it so every time still
+// fails.
 bool Potomek::Znovu()
 {
-    if (!PodWine() || pokusu_ >= PokusuPodWine || jak_ != Konec::Sam || odchod_.status != 1 ||
-        !prazdny_())
+    if (!PodWine() || pokusu_ >= PokusuPodWine || jak_ != Konec::Sam || !vinouWine_(odchod_))
         return false;
     Zahaj();
     return pid_ > 0;

@@ -109,13 +109,14 @@ public:
     // Pridej, and forks the child, which puts its own ends in place and runs
     // the command. The child's pid, or -1 (errno set) where it cannot.
     using Zahajeni = std::function<pid_t(Potomek&)>;
-    // Whether a run that has ended showed nothing of the game's at all.
-    using Prazdny = std::function<bool()>;
+    // Whether a run that has ended under Wine was ended by Wine, not by the
+    // game; odchod tells how it ended.
+    using VinouWine = std::function<bool(const Odchod& odchod)>;
     // What a read of a stream brought, as it came.
     using Prijem = std::function<void(const char*, std::size_t)>;
 
     // Starts the child at once.
-    Potomek(Zahajeni zahajeni, Prazdny prazdny);
+    Potomek(Zahajeni zahajeni, VinouWine vinouWine);
     // A run still going is given up and ended as it stands.
     ~Potomek();
     Potomek(const Potomek&) = delete;
@@ -154,8 +155,8 @@ public:
     // Reads and writes until hotovo() holds, or konec passes. hotovo is asked
     // before every wait and may change what the next one waits for. Once
     // the child has closed every stream read, it is reaped (within konec) and
-    // nothing more comes: under Wine, a run that ended with status 1 having
-    // shown nothing is started again, at most twice. hotovo()'s last answer.
+    // nothing more comes: under Wine, a run that Wine ended is started again,
+    // at most twice. hotovo()'s last answer.
     bool Dokud(const std::function<bool()>& hotovo, Cas konec);
 
     // Notes how the run ended, or is to be ended; the first way noted counts.
@@ -190,7 +191,7 @@ private:
     void ZavriVse();
 
     Zahajeni zahajeni_;
-    Prazdny prazdny_;
+    VinouWine vinouWine_;
     std::vector<Proud> proudy_;
     std::size_t dalsi_ = 0;  // the stream that the next Pridej adds
     pid_t pid_ = -1;

@@ -90,7 +90,9 @@ class Proces {
 public:
     Proces(std::vector<std::string> prikaz, const std::string& vstup, const Volby& volby)
         : prikaz_(std::move(prikaz)), vstup_(vstup), volby_(volby), konec_(Termin(volby.limit)),
-          potomek_([this](Potomek& p) { return Zahaj(p); }, [this] { return Prazdny(); })
+          potomek_(
+              [this](Potomek& p) { return Zahaj(p); },
+              [this](const Odchod& odchod) { return VinouWine(odchod); })
     {
     }
 
@@ -224,9 +226,16 @@ private:
         hracuvKonec_.Zavri();
     }
 
-    bool Prazdny() const
+    // Wine's end, not the game's: status 1 before a byte is written (the game
+    // itself always writes the board or its reason first), or Wine's loader
+    // failing as the program exits, which it tells on standard error.
+    bool VinouWine(const Odchod& odchod) const
     {
-        return potomek_.Prijato(proudVystupu_).empty() && potomek_.Prijato(proudChyb_).empty();
+        const std::string& chyby = potomek_.Prijato(proudChyb_);
+        if (odchod.status == 1)
+            return potomek_.Prijato(proudVystupu_).empty() && chyby.empty();
+        return odchod.status == 127 &&
+               chyby.find("Inconsistency detected by ld.so") != std::string::npos;
     }
 
     const std::vector<std::string> prikaz_;
@@ -283,7 +292,7 @@ Nedostatek ZkusCekani()
             }
             return pid;
         },
-        [] { return false; });
+        [](const Odchod&) { return false; });
     if (sonda.Pid() < 0)
         return "the game cannot be started: " + sonda.Chyba();
 
@@ -303,7 +312,9 @@ Nedostatek ZkusCekani()
             const std::string obsah = ObsahVolani(sonda.Pid(), &precteno);
             if (!precteno) {
                 // Refused: it will stay so.
-                duvod = "the kernel does not show the game's system call in /proc: " + obsah;
+                duvod = "the kernel does not show the game's system call in /proc (a build root "
+                        "needs /proc, and ptrace allowed): " +
+                        obsah;
                 return true;
             }
             duvod = "/proc shows the game in another system call than this test's read of "

@@ -266,8 +266,9 @@ bool Odpovida(const Obrazovka& obrazovka, const Obrazovka& vzor)
 }
 
 Pty::Pty(const Zapojeni& zapojeni)
-    : zapojeni_(zapojeni),
-      potomek_([this](Potomek& potomek) { return Zahaj(potomek); }, [this] { return Prazdny(); })
+    : zapojeni_(zapojeni), potomek_(
+                               [this](Potomek& potomek) { return Zahaj(potomek); },
+                               [this](const Odchod& odchod) { return VinouWine(odchod); })
 {
     if (!uvolneni_.Otevreny())
         return;
@@ -358,9 +359,13 @@ void Pty::Pripoj(Potomek& potomek, Deskriptor& master, Spojeni& spojeni)
     }
 }
 
-// A run that shows nothing of the game's: an empty screen, empty pipes.
-bool Pty::Prazdny() const
+// Wine's end, not the game's: status 1 with nothing of the game's shown, an
+// empty screen and empty pipes (the game itself always shows the board or
+// its reason first).
+bool Pty::VinouWine(const Odchod& odchod) const
 {
+    if (odchod.status != 1)
+        return false;
     const Obrazovka radky = Radky();
     return std::all_of(
                radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); }) &&

@@ -137,7 +137,7 @@ private:
     std::string CoPsal() const;
     pid_t Zahaj(Potomek& potomek);
     void Pripoj(Potomek& potomek, Deskriptor& master, Spojeni& spojeni);
-    bool Prazdny() const;
+    bool VinouWine(const Odchod& odchod) const;
     void Emuluj();
     static int Nastav(VTermProp vlastnost, VTermValue* hodnota, void* terminal);
     static void Odpovez(const char* text, size_t delka, void* terminal);

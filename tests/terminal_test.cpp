@@ -53,8 +53,10 @@ protected:
     void SetUp() override
     {
         const int pty = posix_openpt(O_RDWR | O_NOCTTY);
-        PRESKOC_KDYZ(
-            ChybiKdyz(pty < 0, "no pseudo-terminal can be opened here: "s + std::strerror(errno)));
+        PRESKOC_KDYZ(ChybiKdyz(
+            pty < 0,
+            "no pseudo-terminal can be opened here (a build root needs /dev/pts): "s +
+                std::strerror(errno)));
         close(pty);
     }
 };
