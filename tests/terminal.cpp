@@ -631,21 +631,37 @@ void Pty::Pokracuj()
     potomek_.Podej(prikazy_, "f");
 }
 
+::testing::AssertionResult Pty::Skonci()
+{
+    return Cekej("the game never ended", [this] { return potomek_.Ukonceny(); });
+}
+
 ::testing::AssertionResult Pty::Skonci(int status)
+{
+    Odchod ocekavany;
+    ocekavany.status = status;
+    return SkonciJako(ocekavany);
+}
+
+::testing::AssertionResult Pty::SkonciSignalem(int signal)
+{
+    Odchod ocekavany;
+    ocekavany.signal = signal;
+    return SkonciJako(ocekavany);
+}
+
+::testing::AssertionResult Pty::SkonciJako(const Odchod& ocekavany)
 {
     const auto konec = Skonci();
     if (!konec)
         return konec;
-    if (potomek_.Vysledek().status == status && potomek_.Jak() == Konec::Sam)
+    const Odchod& odchod = potomek_.Vysledek();
+    if (odchod.status == ocekavany.status && odchod.signal == ocekavany.signal &&
+        potomek_.Jak() == Konec::Sam)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the game ended with " << Popis(potomek_.Vysledek())
-                                         << ", not with status " << status << ".\n"
-                                         << Ukaz() << CoPsal();
-}
-
-::testing::AssertionResult Pty::Skonci()
-{
-    return Cekej("the game never ended", [this] { return potomek_.Ukonceny(); });
+    return ::testing::AssertionFailure()
+           << "the game ended with " << Popis(odchod) << ", not with " << Popis(ocekavany) << ".\n"
+           << Ukaz() << CoPsal();
 }
 
 Odchod Pty::Dobehni()
@@ -653,20 +669,6 @@ Odchod Pty::Dobehni()
     if (!Skonci())
         return Odchod{};
     return potomek_.Vysledek();
-}
-
-::testing::AssertionResult Pty::SkonciSignalem(int signal)
-{
-    const auto konec = Skonci();
-    if (!konec)
-        return konec;
-    if (potomek_.Vysledek().signal == signal && potomek_.Jak() == Konec::Sam)
-        return ::testing::AssertionSuccess();
-    Odchod ocekavany;
-    ocekavany.signal = signal;
-    return ::testing::AssertionFailure() << "the game ended with " << Popis(potomek_.Vysledek())
-                                         << ", not with " << Popis(ocekavany) << ".\n"
-                                         << Ukaz() << CoPsal();
 }
 
 namespace {

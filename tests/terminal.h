@@ -133,6 +133,7 @@ public:
 private:
     ::testing::AssertionResult Cekej(const std::string& co, const std::function<bool()>& hotovo);
     ::testing::AssertionResult UkazujeJak(const Obrazovka& vzor, std::optional<Pozice> kurzor);
+    ::testing::AssertionResult SkonciJako(const Odchod& ocekavany);
     std::string ProcSkoncilo() const;
     std::string CoPsal() const;
     pid_t Zahaj(Potomek& potomek);
