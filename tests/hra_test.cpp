@@ -20,6 +20,7 @@
 #include <iterator>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -158,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Replay, HraTest, VeJazycich(Odpovedi), PodleNazvu());
 const Hra KonceVstupu[] = {
     {"at_first_prompt", "", "B 1 LF"},
     {"after_blank_lines", "\n\n  \n", "B 1 LF"},
+    {"after_lines_of_any_white_space", "5\n7\n\f\n\v\n \t\r\n", "B 1 2 3 LF"},
     {"at_second_prompt", "5\n", "B 1 2 LF"},
     {"after_rejected_entry", "5\n5\n0\n", "B 1 2 2 2 LF"},
     {"last_number_without_line_feed", "1\n2\n3", "B 1 2 3 R1,2,3 Q LF"},
@@ -587,12 +589,15 @@ std::vector<std::string> ZapisyDo(const std::string& stopa, int fd)
     return zapisy;
 }
 
-// A run as Spust makes it, under strace, and each write it made to the
-// descriptor fd. LeakSanitizer cannot work under ptrace, and says so on
-// standard error at the exit: a sanitized game runs without it here.
-std::pair<Beh, std::vector<std::string>> SeZapisy(const std::string& vstup, Volby volby, int fd)
+// A run as Spust makes it, under strace tracing what trace (strace's -e)
+// names, and what cti reads from that trace. LeakSanitizer cannot work under
+// ptrace, and says so on standard error at the exit: a sanitized game runs
+// without it here.
+template <typename Cteni>
+std::pair<Beh, std::vector<std::string>>
+SeStopou(const std::string& vstup, Volby volby, const std::string& trace, Cteni cti)
 {
-    std::string stopa = DocasnySoubor("loterie-zapisy");
+    std::string stopa = DocasnySoubor("loterie-stopa");
     const int soubor = mkstemp(stopa.data());
     if (soubor < 0)
         return {Beh{}, {"no file for the trace: " + stopa}};
@@ -603,12 +608,20 @@ std::pair<Beh, std::vector<std::string>> SeZapisy(const std::string& vstup, Volb
         "env", "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
 #endif
     const std::vector<std::string> strace = {
-        "strace", "-qq", "-s", "256", "-e", "trace=write,writev", "-e", "signal=none", "-o", stopa};
+        "strace", "-qq", "-s", "256", "-e", trace, "-e", "signal=none", "-o", stopa};
     volby.predpona.insert(volby.predpona.end(), strace.begin(), strace.end());
     Beh beh = Spust(vstup, volby);
-    std::vector<std::string> zapisy = ZapisyDo(stopa, fd);
+    std::vector<std::string> precteno = cti(stopa);
     std::remove(stopa.c_str());
-    return {beh, zapisy};
+    return {beh, precteno};
+}
+
+// A run under strace, and each write it made to the descriptor fd.
+std::pair<Beh, std::vector<std::string>> SeZapisy(const std::string& vstup, Volby volby, int fd)
+{
+    return SeStopou(vstup, std::move(volby), "trace=write,writev", [fd](const std::string& stopa) {
+        return ZapisyDo(stopa, fd);
+    });
 }
 
 // Through a pipe the game writes once before each read and no more: the
@@ -641,6 +654,126 @@ TEST(Hra, TellsTheReasonInOneWrite)
             << "the writes of the reason " << duvod;
     }
 }
+
+// The files that the trace in the file stopa says were opened for writing.
+std::vector<std::string> OtevreneProZapis(const std::string& stopa)
+{
+    std::ifstream soubor(stopa);
+    std::vector<std::string> otevrene;
+    const std::regex otevreni("^(open|openat|creat)\\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC).*$");
+    for (std::string radek; std::getline(soubor, radek);)
+        if (std::regex_match(radek, otevreni))
+            otevrene.push_back(radek);
+    return otevrene;
+}
+
+// The game writes no file: through a pipe, a whole run opens nothing for
+// writing.
+TEST(Hra, WritesNoFile)
+{
+    PRESKOC_KDYZ(ChybiStrace());
+    const auto [beh, otevrene] =
+        SeStopou("5\n7\n12\na\n1\n2\n3\nn\n", {}, "trace=open,openat,creat", OtevreneProZapis);
+    EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R5,7,12 Q B 1 2 3 R1,2,3 Q");
+    EXPECT_EQ(otevrene, std::vector<std::string>());
+}
+
+// A manual page as a player reads it, rendered by mandoc as HTML, which
+// keeps every space: its blocks of text shown as they are, line by line,
+// and the texts it quotes.
+struct Stranka {
+    std::vector<std::vector<std::string>> bloky;
+    std::vector<std::string> citace;
+};
+
+// HTML's text as text: its entities of ASCII characters and of a no-break
+// space (which the page writes for a space in a quote) decoded.
+std::string BezEntit(const std::string& html)
+{
+    std::string text = std::regex_replace(html, std::regex("&#x00A0;"), " ");
+    for (const auto& [entita, znak] :
+         {std::pair{"&quot;", "\""},
+          std::pair{"&lt;", "<"},
+          std::pair{"&gt;", ">"},
+          std::pair{"&amp;", "&"}})
+        text = std::regex_replace(text, std::regex(entita), znak);
+    return text;
+}
+
+// The lines of text.
+std::vector<std::string> Radky(const std::string& text)
+{
+    std::vector<std::string> radky;
+    std::istringstream proud(text);
+    for (std::string radek; std::getline(proud, radek);)
+        radky.push_back(radek);
+    return radky;
+}
+
+// The page as mandoc renders its HTML.
+Stranka Precti(const std::string& html)
+{
+    Stranka stranka;
+    const std::regex blok("<pre>([^<]*)</pre>");
+    for (std::sregex_iterator i(html.begin(), html.end(), blok), konec; i != konec; ++i)
+        stranka.bloky.push_back(Radky(BezEntit(i->str(1))));
+    const std::regex citace("&quot;<b>([^<]*)</b>&quot;");
+    for (std::sregex_iterator i(html.begin(), html.end(), citace), konec; i != konec; ++i)
+        stranka.citace.push_back(BezEntit(i->str(1)));
+    return stranka;
+}
+
+// The board's rows as the game shows them, their trailing blanks cut off,
+// without the empty ones.
+std::vector<std::string> RadkyDesky(const std::string& vystup)
+{
+    std::vector<std::string> radky;
+    for (std::string radek : Radky(vystup.substr(0, vystup.find("Vyberte")))) {
+        radek.erase(radek.find_last_not_of(' ') + 1);
+        if (!radek.empty())
+            radky.push_back(radek);
+    }
+    return radky;
+}
+
+class HraStranka : public ::testing::TestWithParam<const char*> {};
+
+// What the manual page shows of the game is the game's own: its board, its
+// prompts and its question to the byte, the trailing space included, and a
+// report as the game makes one, each number followed by a space.
+TEST_P(HraStranka, ShowsTheGamesOwnTexts)
+{
+    PRESKOC_KDYZ(ChybiKdyz(
+        std::system("command -v mandoc >/dev/null 2>&1") != 0,
+        "mandoc is not installed (Debian: mandoc)"));
+    const Beh mandoc = SpustPrikaz(
+        {"mandoc", "-Thtml", "-Ofragment", LOTERIE_ZDROJ "/src/" + std::string(GetParam())}, "");
+    ASSERT_EQ(mandoc.status, 0) << mandoc.chyby;
+    const Stranka stranka = Precti(mandoc.vystup);
+    ASSERT_GE(stranka.bloky.size(), 2U) << Ukazka(mandoc.vystup);
+
+    const Beh hra = Spust("");
+    EXPECT_EQ(stranka.bloky[0], RadkyDesky(hra.vystup));
+    std::string zprava;
+    for (const std::string& radek : stranka.bloky[1])
+        zprava += radek + "\n";
+    EXPECT_EQ(Pribeh("\n" + zprava + "\n"), "R5,7,12") << zprava;
+    for (const std::string& text :
+         {"Vyberte 1. cislo: "s,
+          "Vyberte 2. cislo: "s,
+          "Vyberte 3. cislo: "s,
+          std::string(OTAZKA),
+          "loterie: "s})
+        EXPECT_NE(
+            std::find(stranka.citace.begin(), stranka.citace.end(), text), stranka.citace.end())
+            << "the page never quotes \"" << text << "\"; it quotes "
+            << ::testing::PrintToString(stranka.citace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ManualPages, HraStranka, ::testing::Values("loterie.6", "loterie.cs.6"), [](const auto& info) {
+        return std::string(info.param == std::string("loterie.6") ? "english" : "czech");
+    });
 
 // Streams of good and bad entries, control and non-ASCII bytes, odd line
 // ends, huge lines and input cut anywhere: every run must end by itself with

@@ -257,11 +257,16 @@ private:
 
 Beh Spust(const std::string& vstup, const Volby& volby)
 {
-    // The game may stop reading early; its closed pipe must not kill the test.
+    return SpustPrikaz(Program(), vstup, volby);
+}
+
+Beh SpustPrikaz(const std::vector<std::string>& program, const std::string& vstup, const Volby& volby)
+{
+    // The command may stop reading early; its closed pipe must not kill the
+    // test.
     std::signal(SIGPIPE, SIG_IGN);
 
     std::vector<std::string> prikaz = volby.predpona;
-    const std::vector<std::string> program = Program();
     prikaz.insert(prikaz.end(), program.begin(), program.end());
     prikaz.insert(prikaz.end(), volby.argumenty.begin(), volby.argumenty.end());
     return Proces(prikaz, vstup, volby).Dobehni();

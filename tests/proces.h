@@ -83,4 +83,8 @@ Nedostatek ChybiVolani();
 // without end is killed; Beh::konec tells which.
 Beh Spust(const std::string& vstup, const Volby& volby = {});
 
+// Runs program instead of the game, as Spust runs the game.
+Beh SpustPrikaz(
+    const std::vector<std::string>& program, const std::string& vstup, const Volby& volby = {});
+
 #endif

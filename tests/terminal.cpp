@@ -310,6 +310,7 @@ pid_t Pty::Zahaj(Potomek& potomek)
     fcntl(master, F_SETFD, FD_CLOEXEC);
     if (PodWine())
         Nevarene(slave);
+    tcgetattr(slave, &predHrou_);
     const pid_t pid = fork();
     if (pid == 0)
         Hraj(zapojeni_, spojeni, konecMastera, slave);
@@ -492,9 +493,32 @@ std::string Pty::Chyby() const
     return chyby_ < 0 ? "" : SlozKonceRadku(potomek_.Prijato(chyby_));
 }
 
-bool Pty::Nastaveni(termios* nastaveni) const
+namespace {
+
+// The settings of a terminal that a program may change, as tcgetattr gives
+// them, for a comparison and its message.
+std::string Rezim(const termios& nastaveni)
 {
-    return terminal_.Otevreny() && tcgetattr(terminal_.Cislo(), nastaveni) == 0;
+    std::ostringstream text;
+    text << std::hex << "iflag " << nastaveni.c_iflag << ", oflag " << nastaveni.c_oflag
+         << ", cflag " << nastaveni.c_cflag << ", lflag " << nastaveni.c_lflag << ", cc";
+    for (const cc_t znak : nastaveni.c_cc)
+        text << " " << static_cast<int>(znak);
+    return text.str();
+}
+
+}  // namespace
+
+::testing::AssertionResult Pty::NastaveniJakoPredHrou() const
+{
+    termios ted{};
+    if (!terminal_.Otevreny() || tcgetattr(terminal_.Cislo(), &ted) != 0)
+        return ::testing::AssertionFailure() << "the terminal's settings cannot be read";
+    if (Rezim(ted) == Rezim(predHrou_))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the terminal's settings differ from before the game:\n"
+                                         << "  before: " << Rezim(predHrou_) << "\n"
+                                         << "  now:    " << Rezim(ted);
 }
 
 // Why a wait ended without what it waited for.

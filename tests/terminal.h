@@ -127,8 +127,9 @@ public:
     // What came through the output and error pipes, CR LF folded.
     std::string Vystup() const;
     std::string Chyby() const;
-    // The terminal's settings, as the slave side has them now.
-    bool Nastaveni(termios* nastaveni) const;
+    // Whether the terminal's settings are as they were before the game
+    // started; where not, the message shows both.
+    ::testing::AssertionResult NastaveniJakoPredHrou() const;
 
 private:
     ::testing::AssertionResult Cekej(const std::string& co, const std::function<bool()>& hotovo);
@@ -163,6 +164,7 @@ private:
     int prikazy_ = -1;     // what the test tells that shell
     int zastaveni_ = 0;    // the stops of the game that the test has seen
     Deskriptor terminal_;  // the master side once more: its settings outlive the game
+    termios predHrou_{};   // the terminal's settings before the game started
     Deskriptor uvolneni_;  // closed once the keys typed before are in: the game starts then
     Potomek potomek_;
 };

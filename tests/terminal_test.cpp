@@ -472,7 +472,8 @@ class TerminalBajty : public Terminal,
 // typed, and at each clear the entry's clear and E3 (as clear(1) sends them
 // on the same terminal, padding and all), and not a byte else: no control
 // string the screen would not show, no clear twice, none where the entry
-// has none. The cursor is left visible.
+// has none. The cursor is left visible, and the terminal's settings as they
+// were.
 TEST_P(TerminalBajty, GetsTheGamesTextAndTheEntrysClearAlone)
 {
     PRESKOC_KDYZ(ChybiPodWine("Wine's console redraws the screen with sequences of its own"));
@@ -487,6 +488,7 @@ TEST_P(TerminalBajty, GetsTheGamesTextAndTheEntrysClearAlone)
     EXPECT_TRUE(hra.Skonci(0));
     EXPECT_TRUE(CoDostane(hrani.kroky, mazani, true).Porovnej(hra.Bajty()));
     EXPECT_TRUE(hra.KurzorViditelny());
+    EXPECT_TRUE(hra.NastaveniJakoPredHrou());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -549,31 +551,17 @@ struct Klavesa {
     Obrazovka potom;
 };
 
-// The settings of the terminal that a program may change, as tcgetattr
-// gives them, for a failure message.
-std::string Rezim(const termios& nastaveni)
-{
-    std::ostringstream text;
-    text << std::hex << "iflag " << nastaveni.c_iflag << ", oflag " << nastaveni.c_oflag
-         << ", cflag " << nastaveni.c_cflag << ", lflag " << nastaveni.c_lflag << ", cc";
-    for (const cc_t znak : nastaveni.c_cc)
-        text << " " << static_cast<int>(znak);
-    return text.str();
-}
-
 class TerminalKlavesa : public Terminal, public ::testing::WithParamInterface<Klavesa> {};
 
 // Ctrl-C ends the game by SIGINT, as it ends any command (a shell then sees
 // 130, and a script that runs the game stops), and leaves the terminal's
-// settings as they were.
+// settings as they were before the game.
 TEST_P(TerminalKlavesa, CtrlCEndsTheGameBySigintLeavingTheTerminalAsItWas)
 {
     const Klavesa& k = GetParam();
     Pty hra;
     ASSERT_TRUE(hra.Odpovidej(k.odpovedi));
     ASSERT_TRUE(hra.CekaZa(k.vyzva));
-    termios pred{};
-    ASSERT_TRUE(hra.Nastaveni(&pred));
     hra.Napis("\003");
     if (PodWine()) {
         // Wine's console ends the Windows program itself, with a status of
@@ -583,9 +571,7 @@ TEST_P(TerminalKlavesa, CtrlCEndsTheGameBySigintLeavingTheTerminalAsItWas)
     } else {
         EXPECT_TRUE(hra.SkonciSignalem(SIGINT));
     }
-    termios po{};
-    ASSERT_TRUE(hra.Nastaveni(&po));
-    EXPECT_EQ(Rezim(po), Rezim(pred));
+    EXPECT_TRUE(hra.NastaveniJakoPredHrou());
 }
 
 // Ctrl-Z stops the game as job control stops any program, and fg goes on
@@ -854,11 +840,14 @@ TEST_F(Terminal, PlaysALongRunOfClearedGamesInConstantMemory)
     EXPECT_EQ(Vyskytu(hra.Bajty(), Schopnost("xterm", "clear")), prvnich + dalsich);
 }
 
-// A line at a prompt much longer than any buffer, through a pipe: what it
-// starts with, and the prompt the game asks at after it, the short line
-// before it having been rejected at the first.
+// A line much longer than any buffer, through a pipe: what comes before it,
+// where the game then waits (its line without an echo, up to the cursor),
+// what the line starts with, and where the game waits after it, a short
+// line just like it having come first.
 struct DlouhyRadek {
     const char* nazev;
+    const char* predtim;
+    const char* ceka;
     char prvni;
     const char* potom;
 };
@@ -877,8 +866,8 @@ TEST_P(TerminalDlouhyRadek, IsDiscardedInConstantMemory)
     Zapojeni zRoury;
     zRoury.vstupRourou = true;
     Pty hra(zRoury);
-    hra.Podej("x\n");
-    ASSERT_TRUE(hra.CekaZa("Vyberte 1. cislo: Vyberte 1. cislo:"));
+    hra.Podej(d.predtim + std::string(1, d.prvni) + "\n");
+    ASSERT_TRUE(hra.CekaZa(d.ceka));
     const long poKratkem = Spicka(hra.Pid());
     std::string radek(256U << 20, 'x');
     radek.front() = d.prvni;
@@ -894,11 +883,26 @@ TEST_P(TerminalDlouhyRadek, IsDiscardedInConstantMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AtAPrompt, TerminalDlouhyRadek,
+    AtEachKindOfPrompt, TerminalDlouhyRadek,
     ::testing::Values(
-        DlouhyRadek{"text", 'x', "Vyberte 1. cislo: Vyberte 1. cislo: Vyberte 1. cislo:"},
         DlouhyRadek{
-            "a_number_first", '9', "Vyberte 1. cislo: Vyberte 1. cislo: Vyberte 2. cislo:"}),
+            "text_at_a_number_prompt",
+            "",
+            "Vyberte 1. cislo: Vyberte 1. cislo:",
+            'x',
+            "Vyberte 1. cislo: Vyberte 1. cislo: Vyberte 1. cislo:"},
+        DlouhyRadek{
+            "a_number_first_at_a_number_prompt",
+            "5\n",
+            "Vyberte 1. cislo: Vyberte 2. cislo: Vyberte 3. cislo:",
+            '9',
+            "Vyberte 1. cislo: Vyberte 2. cislo: Vyberte 3. cislo: Vyberte 3. cislo:"},
+        DlouhyRadek{
+            "at_the_question",
+            "5\n7\n12\n",
+            "Chcete hrat znovu (A/N)? Chcete hrat znovu (A/N)?",
+            'x',
+            "Chcete hrat znovu (A/N)? Chcete hrat znovu (A/N)? Chcete hrat znovu (A/N)?"}),
     PodleNazvu());
 
 // A rejected entry cut short by the end-of-file key, and then the key once
