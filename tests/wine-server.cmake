@@ -42,6 +42,9 @@ endfunction()
 # persistent server, so that no test starts them with its own pipes.
 function(loterie_wine_prefix)
   file(MAKE_DIRECTORY "$ENV{WINEPREFIX}")
+  # A server left by a run that never got to wine.stop (one interrupted)
+  # would refuse the persistent one: it goes first, with what it runs.
+  loterie_wine_stop_server()
   # Neither holds the test's output: the server stays, and so do the
   # processes wineboot starts, until wine.stop.
   execute_process(COMMAND "${wineserver}" -p
@@ -67,11 +70,16 @@ function(loterie_wine_prefix)
   message(STATUS "Wine prefix $ENV{WINEPREFIX} ready (${prikaz}), its server running")
 endfunction()
 
-# The server ended, and with it every process of the prefix.
-function(loterie_wine_stop)
-  # The server ends every process of the prefix with it; -w waits for that.
+# Ends the prefix's server, where one runs, and every process of the prefix
+# with it; -w waits for that.
+function(loterie_wine_stop_server)
   execute_process(COMMAND "${wineserver}" -k INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET)
   execute_process(COMMAND "${wineserver}" -w INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET)
+endfunction()
+
+# The server ended, and with it every process of the prefix.
+function(loterie_wine_stop)
+  loterie_wine_stop_server()
   # Debian's Wine keeps the server's socket in a directory of the temporary
   # folder that the prefix names; it goes with the server, and the next one
   # makes it again.
