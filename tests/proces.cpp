@@ -260,7 +260,8 @@ Beh Spust(const std::string& vstup, const Volby& volby)
     return SpustPrikaz(Program(), vstup, volby);
 }
 
-Beh SpustPrikaz(const std::vector<std::string>& program, const std::string& vstup, const Volby& volby)
+Beh SpustPrikaz(
+    const std::vector<std::string>& program, const std::string& vstup, const Volby& volby)
 {
     // The command may stop reading early; its closed pipe must not kill the
     // test.
