@@ -4,13 +4,11 @@
 #include <cctype>
 
 #include "pribeh.h"
+#include "terminal.h"
 
 Tok& Tok::Text(const std::string& text)
 {
-    std::string bajty;
-    for (char znak : text)
-        bajty += znak == '\n' ? std::string("\r\n") : std::string(1, znak);
-    return Bajty(bajty);
+    return Bajty(RozlozKonceRadku(text));
 }
 
 Tok& Tok::Cislo()
@@ -21,10 +19,7 @@ Tok& Tok::Cislo()
 
 Tok& Tok::Ozvena(const std::string& klavesy)
 {
-    std::string ozvena;
-    for (char klavesa : klavesy)
-        ozvena += klavesa == '\r' ? std::string("\r\n") : std::string(1, klavesa);
-    return Bajty(ozvena);
+    return Bajty(::Ozvena(klavesy));
 }
 
 Tok& Tok::Bajty(const std::string& bajty)

@@ -218,23 +218,13 @@ TEST(Hra, IgnoresArguments)
     EXPECT_EQ(beh.chyby, "");
 }
 
-// The text with every line feed as Windows writes one to a file or a pipe:
-// CR LF.
-std::string SWindowsKonciRadku(const std::string& text)
-{
-    std::string vysledek;
-    for (char znak : text)
-        vysledek += znak == '\n' ? std::string("\r\n") : std::string(1, znak);
-    return vysledek;
-}
-
 // Through a pipe the bytes are the game's text, each line ending as its
 // platform ends a line of text: LF, on Windows CR LF; nothing else differs.
 TEST(Hra, WritesItsTextWithThePlatformsLineEnds)
 {
     const Beh beh = Spust("13\n5\n7\n12\nx\na\n1\n2\n3\nn\n");
     EXPECT_EQ(Pribeh(beh.vystup), "B 1 1 2 3 R5,7,12 Q Q B 1 2 3 R1,2,3 Q");
-    EXPECT_EQ(beh.surovy, PodWine() ? SWindowsKonciRadku(beh.vystup) : beh.vystup);
+    EXPECT_EQ(beh.surovy, PodWine() ? RozlozKonceRadku(beh.vystup) : beh.vystup);
     EXPECT_EQ(beh.status, 0);
 }
 

@@ -13,6 +13,14 @@ std::string SlozKonceRadku(const std::string& text)
     return vysledek;
 }
 
+std::string RozlozKonceRadku(const std::string& text)
+{
+    std::string vysledek;
+    for (char znak : text)
+        vysledek += znak == '\n' ? std::string("\r\n") : std::string(1, znak);
+    return vysledek;
+}
+
 bool KonciNa(const std::string& text, const std::string& konec)
 {
     return text.size() >= konec.size() &&

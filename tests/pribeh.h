@@ -20,6 +20,10 @@ inline constexpr const char* OTAZKA = "Chcete hrat znovu (A/N)? ";
 // The text with every CR LF (a terminal's or Windows' line end) folded to LF.
 std::string SlozKonceRadku(const std::string& text);
 
+// The text with every LF as CR LF, as a terminal passes a line end on and as
+// Windows writes one.
+std::string RozlozKonceRadku(const std::string& text);
+
 // True when text ends with konec.
 bool KonciNa(const std::string& text, const std::string& konec);
 

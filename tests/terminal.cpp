@@ -248,17 +248,14 @@ namespace {
     Proved(prikaz, ignorovane);
 }
 
-// What the terminal echoes of keys typed at it in its first settings:
-// printable ones as they are, Enter as a line end.
+}  // namespace
+
 std::string Ozvena(const std::string& klavesy)
 {
-    std::string ozvena;
-    for (char klavesa : klavesy)
-        ozvena += klavesa == '\r' ? std::string("\r\n") : std::string(1, klavesa);
-    return ozvena;
+    std::string radky = klavesy;
+    std::replace(radky.begin(), radky.end(), '\r', '\n');
+    return RozlozKonceRadku(radky);
 }
-
-}  // namespace
 
 bool Odpovida(const Obrazovka& obrazovka, const Obrazovka& vzor)
 {

@@ -30,6 +30,10 @@ using Pozice = std::pair<int, int>;
 inline constexpr int Radku = 25;
 inline constexpr int Sloupcu = 80;
 
+// What the terminal echoes of keys typed at it in its first settings:
+// printable ones as they are, Enter as a line end.
+std::string Ozvena(const std::string& klavesy);
+
 // True when the screen is vzor to its last row: each of vzor's rows, where #
 // stands for a number the computer drew, and every row after them empty.
 bool Odpovida(const Obrazovka& obrazovka, const Obrazovka& vzor);
