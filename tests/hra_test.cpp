@@ -32,6 +32,7 @@
 #include "pripady.h"
 #include "proces.h"
 #include "rozlozeni.h"
+#include "sonda.h"
 
 using namespace std::string_literals;
 
@@ -594,8 +595,9 @@ SeStopou(const std::string& vstup, Volby volby, const std::string& trace, Cteni 
     close(soubor);
 #ifdef LOTERIE_SANITIZE
     const char* asan = std::getenv("ASAN_OPTIONS");
-    volby.predpona = {
+    const std::vector<std::string> env = {
         "env", "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
+    volby.predpona.insert(volby.predpona.begin(), env.begin(), env.end());
 #endif
     const std::vector<std::string> strace = {
         "strace", "-qq", "-s", "256", "-e", trace, "-e", "signal=none", "-o", stopa};
@@ -643,6 +645,35 @@ TEST(Hra, TellsTheReasonInOneWrite)
             std::vector<std::string>{"\"" + duvod + "\\n\", " + std::to_string(duvod.size() + 1)})
             << "the writes of the reason " << duvod;
     }
+}
+
+// Standard output on a character device that is no screen (/dev/null, NUL
+// on Windows) gets no clear, as a pipe gets none: natively no control
+// string is written to it, though TERM names a terminal that clears; on
+// Windows no cls runs, and the probe counts the game's job one process.
+TEST(Hra, ClearsNothingOnACharacterDeviceThatIsNoScreen)
+{
+    const std::string vstup = "1\n2\n3\na\n4\n5\n6\nn\n";
+    Volby volby;
+    volby.vystup = Vystup::Nicota;
+    if (PodWine()) {
+        PRESKOC_KDYZ(ChybiSonda());
+        const Beh beh = SpustPrikaz(SeSondou(), vstup, volby);
+        EXPECT_EQ(beh.status, 0) << beh.chyby;
+        EXPECT_EQ(CtiSondu(beh.chyby).procesu, 1)
+            << "a process beside the game's own is a cls; the probe told:\n"
+            << beh.chyby;
+        return;
+    }
+    PRESKOC_KDYZ(ChybiStrace());
+    volby.predpona = {"env", "TERM=xterm"};
+    const auto [beh, zapisy] = SeZapisy(vstup, volby, STDOUT_FILENO);
+    EXPECT_EQ(beh.status, 0) << beh.chyby;
+    EXPECT_EQ(beh.chyby, "");
+    // Two games: a write for each prompt and report, and nothing else.
+    EXPECT_EQ(zapisy.size(), 2U * 4) << ::testing::PrintToString(zapisy);
+    for (const std::string& zapis : zapisy)
+        EXPECT_EQ(zapis.find("\\33"), std::string::npos) << "a control string written: " << zapis;
 }
 
 // The files that the trace in the file stopa says were opened for writing.

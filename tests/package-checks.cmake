@@ -234,10 +234,12 @@ endfunction()
 
 # The Windows build that the wine test preset runs.
 function(loterie_windows_exe)
-  set(exe "${LOTERIE_SOURCE}/build/mingw/loterie.exe")
-  if(NOT EXISTS "${exe}")
-    message(FATAL_ERROR "No ${exe}: run `cmake --workflow --preset windows` first")
-  endif()
+  foreach(exe loterie.exe loterie_sonda.exe)
+    set(exe "${LOTERIE_SOURCE}/build/mingw/${exe}")
+    if(NOT EXISTS "${exe}")
+      message(FATAL_ERROR "No ${exe}: run `cmake --workflow --preset windows` first")
+    endif()
+  endforeach()
 endfunction()
 
 # The newest .deb, unpacked where the deb test preset's LOTERIE_PROGRAM

@@ -31,7 +31,7 @@ loterie_group(deb     package-checks.cmake)
 loterie_group(zip     package-checks.cmake)
 
 #             name               role     bound  what it checks or readies
-loterie_check(windows.exe        setup      60 "build/mingw/loterie.exe, which the windows workflow preset makes, is there")
+loterie_check(windows.exe        setup      60 "build/mingw/loterie.exe and the console's probe loterie_sonda.exe, which the windows workflow preset makes, are there")
 loterie_check(wine.prefix        setup     600 "the Wine prefix that WINEPREFIX names, made where it is missing, not whole or older than Wine, else booted, and one persistent server for it")
 loterie_check(wine.stop          cleanup    60 "that server ended, and every Wine process with it")
 loterie_check(deb.unpack         setup     120 "the newest .deb that the deb workflow preset made, unpacked into build/deb-root")

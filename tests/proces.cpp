@@ -51,6 +51,8 @@ void Uprav(const Volby& volby)
 {
     if (volby.vystup == Vystup::Plny)
         OtevriJako(STDOUT_FILENO, "/dev/full", O_WRONLY);
+    else if (volby.vystup == Vystup::Nicota)
+        OtevriJako(STDOUT_FILENO, "/dev/null", O_WRONLY);
     else if (volby.vystup == Vystup::Zavreny)
         close(STDOUT_FILENO);
     if (volby.zdroj == Zdroj::Adresar)

@@ -29,6 +29,7 @@ enum class Vystup {
     Utnuta,   // a pipe whose reader closes it after the first output
     Pozde,    // a pipe read only once the game waits in a write to it (or has ended)
     Plny,     // /dev/full, where every write fails
+    Nicota,   // /dev/null, a character device that is no terminal (NUL under Wine)
     Zavreny,  // nowhere: the descriptor is closed
 };
 

@@ -235,6 +235,8 @@ namespace {
             NaProud(konce.roury[i], i);
     if (zapojeni.vstupZAdresare)
         OtevriJako(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
+    if (zapojeni.vystupDoNicoty)
+        OtevriJako(STDOUT_FILENO, "/dev/null", O_WRONLY);
     if (konce.uvolneni >= 0) {
         char bajt = 0;
         while (read(konce.uvolneni, &bajt, 1) < 0 && errno == EINTR) {

@@ -48,6 +48,7 @@ struct Zapojeni {
     bool vstupZAdresare = false;      // standard input a directory, which cannot be read
     bool vstupRourou = false;         // standard input from a pipe
     bool vystupRourou = false;        // standard output into a pipe
+    bool vystupDoNicoty = false;      // standard output on /dev/null (NUL under Wine)
     bool chybyRourou = false;         // standard error into a pipe
     bool ignorujSighup = false;       // started with SIGHUP ignored, as under nohup
     // Started as a job-control shell starts a command: in a process group of

@@ -26,6 +26,7 @@
 #include "proces.h"
 #include "prostredi.h"
 #include "sledovani.h"
+#include "sonda.h"
 #include "terminal.h"
 #include "terminfo.h"
 
@@ -776,6 +777,58 @@ TEST_F(Terminal, InputFromAPipeStillClearsTheScreen)
     EXPECT_TRUE(hra.Skonci(0));
     EXPECT_TRUE(hra.Ukazuje({}, {0, 0}));
 }
+
+// Where the game's standard output is while it is typed at on the terminal.
+struct Konzole {
+    const char* nazev;
+    bool naNic;   // on /dev/null (NUL under Wine), else on the terminal itself
+    int procesu;  // under Wine, the processes of the game's job: its own, and a cls for each clear
+};
+
+class TerminalKonzole : public Terminal, public ::testing::WithParamInterface<Konzole> {};
+
+// Two games, each ended by a valid answer, leave the terminal's settings as
+// they were before; under Wine they leave the console's input and output
+// code pages and the modes of its input and screen as they were too, which
+// the probe reads in the same console before the game and after it. There
+// a cls clears the console after each valid answer, and where standard
+// output is NUL, which is no console, none runs.
+TEST_P(TerminalKonzole, LeavesTheConsoleAsItFoundIt)
+{
+    const Konzole& k = GetParam();
+    Zapojeni zapojeni;
+    zapojeni.vystupDoNicoty = k.naNic;
+    if (PodWine()) {
+        PRESKOC_KDYZ(ChybiSonda());
+        zapojeni.prikaz = SeSondou();
+        zapojeni.chybyRourou = true;
+    }
+    Pty hra(zapojeni);
+    const std::vector<std::string> odpovedi = {"5", "7", "12", "a", "1", "2", "3", "n"};
+    if (k.naNic) {
+        // No prompt shows: the answers are typed ahead, and the game reads
+        // them a line at a time.
+        for (const std::string& odpoved : odpovedi)
+            hra.Napis(odpoved + "\r");
+    } else {
+        ASSERT_TRUE(hra.Odpovidej(odpovedi));
+    }
+    EXPECT_TRUE(hra.Skonci(0));
+    EXPECT_TRUE(hra.NastaveniJakoPredHrou());
+    if (!PodWine())
+        return;
+    const Zjisteni z = CtiSondu(hra.Chyby());
+    const std::string rekla = "the probe told:\n" + hra.Chyby();
+    EXPECT_NE(z.pred.find("output mode " + std::string(k.naNic ? "none" : "0x")), std::string::npos)
+        << "the game's standard output is " << (k.naNic ? "NUL" : "the console") << "; " << rekla;
+    EXPECT_EQ(z.po, z.pred) << "the console differs after the game; " << rekla;
+    EXPECT_EQ(z.procesu, k.procesu) << "the processes of the game's job; " << rekla;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StandardOutput, TerminalKonzole,
+    ::testing::Values(Konzole{"on_the_console", false, 3}, Konzole{"on_nul", true, 1}),
+    PodleNazvu());
 
 // How many times co occurs in text; 0 for an empty co.
 int Vyskytu(const std::string& text, const std::string& co)
