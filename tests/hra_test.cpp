@@ -32,6 +32,7 @@
 #include "pripady.h"
 #include "proces.h"
 #include "rozlozeni.h"
+#include "stopa.h"
 
 using namespace std::string_literals;
 
@@ -554,63 +555,26 @@ TEST(Hra, NonBlockingOutputWaitsForALateReader)
     EXPECT_EQ(Pribeh(beh.vystup), Pribehy(her, "B 1 2 3 R1,2,3 Q"));
 }
 
-// What keeps strace from tracing the game's writes here.
-Nedostatek ChybiStrace()
-{
-    if (PodWine())
-        return "strace would count Wine's own writes";
-    return ChybiKdyz(
-        std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0,
-        "strace is not installed, or cannot trace here (Debian: strace; a build root must "
-        "allow ptrace)");
-}
-
-// What the trace in the file stopa says was written to the descriptor fd:
-// each write's bytes and count, as strace prints them.
-std::vector<std::string> ZapisyDo(const std::string& stopa, int fd)
-{
-    std::ifstream soubor(stopa);
-    std::vector<std::string> zapisy;
-    const std::regex zapis("^writev?\\(" + std::to_string(fd) + ", (.*)\\) += [-0-9]+.*$");
-    std::smatch m;
-    for (std::string radek; std::getline(soubor, radek);)
-        if (std::regex_match(radek, m, zapis))
-            zapisy.push_back(m.str(1));
-    return zapisy;
-}
-
 // A run as Spust makes it, under strace tracing what trace (strace's -e)
-// names, and what cti reads from that trace. LeakSanitizer cannot work under
-// ptrace, and says so on standard error at the exit: a sanitized game runs
-// without it here.
+// names, and what cti reads from that trace.
 template <typename Cteni>
 std::pair<Beh, std::vector<std::string>>
 SeStopou(const std::string& vstup, Volby volby, const std::string& trace, Cteni cti)
 {
-    std::string stopa = DocasnySoubor("loterie-stopa");
-    const int soubor = mkstemp(stopa.data());
-    if (soubor < 0)
-        return {Beh{}, {"no file for the trace: " + stopa}};
-    close(soubor);
-#ifdef LOTERIE_SANITIZE
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    volby.predpona = {
-        "env", "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
-#endif
-    const std::vector<std::string> strace = {
-        "strace", "-qq", "-s", "256", "-e", trace, "-e", "signal=none", "-o", stopa};
+    const Stopa stopa;
+    if (stopa.Cesta().empty())
+        return {Beh{}, {"no file for the trace: " + std::string(std::strerror(errno))}};
+    const std::vector<std::string> strace = stopa.Predpona(trace);
     volby.predpona.insert(volby.predpona.end(), strace.begin(), strace.end());
     Beh beh = Spust(vstup, volby);
-    std::vector<std::string> precteno = cti(stopa);
-    std::remove(stopa.c_str());
-    return {beh, precteno};
+    return {beh, cti(stopa)};
 }
 
 // A run under strace, and each write it made to the descriptor fd.
 std::pair<Beh, std::vector<std::string>> SeZapisy(const std::string& vstup, Volby volby, int fd)
 {
-    return SeStopou(vstup, std::move(volby), "trace=write,writev", [fd](const std::string& stopa) {
-        return ZapisyDo(stopa, fd);
+    return SeStopou(vstup, std::move(volby), "trace=write,writev", [fd](const Stopa& stopa) {
+        return stopa.ZapisyDo(fd);
     });
 }
 
@@ -645,10 +609,10 @@ TEST(Hra, TellsTheReasonInOneWrite)
     }
 }
 
-// The files that the trace in the file stopa says were opened for writing.
-std::vector<std::string> OtevreneProZapis(const std::string& stopa)
+// The files that the trace stopa says were opened for writing.
+std::vector<std::string> OtevreneProZapis(const Stopa& stopa)
 {
-    std::ifstream soubor(stopa);
+    std::ifstream soubor(stopa.Cesta());
     std::vector<std::string> otevrene;
     const std::regex otevreni("^(open|openat|creat)\\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC).*$");
     for (std::string radek; std::getline(soubor, radek);)
