@@ -589,11 +589,29 @@ TEST(Hra, WritesOncePerPrompt)
     EXPECT_EQ(zapisy.size(), 3U * 4) << ::testing::PrintToString(zapisy);
 }
 
+// What keeps strace from showing the bytes that the game writes: the memory
+// of a game that is not dumpable (an execute-only one run by another user)
+// is hidden from it, and it prints a write's buffer as an address. Looked
+// at once, on the game's first write.
+Nedostatek ChybiObsahZapisu()
+{
+    static const Nedostatek duvod = [] {
+        const std::vector<std::string> zapisy = SeZapisy("", {}, STDOUT_FILENO).second;
+        return ChybiKdyz(
+            !zapisy.empty() && zapisy[0].rfind('"', 0) != 0,
+            "strace cannot read the game's memory here (a game that is not dumpable, such as "
+            "an execute-only one run by another user): it shows a write as " +
+                (zapisy.empty() ? "" : zapisy[0]));
+    }();
+    return duvod;
+}
+
 // The reason goes to standard error in one write, the whole line: games
 // failing at once into one log leave whole lines in it.
 TEST(Hra, TellsTheReasonInOneWrite)
 {
     PRESKOC_KDYZ(ChybiStrace());
+    PRESKOC_KDYZ(ChybiObsahZapisu());
     // A read that fails, and a write.
     for (const auto& [vystup, zdroj, chyba] :
          {std::tuple{Vystup::Roura, Zdroj::Adresar, EISDIR},
