@@ -32,6 +32,7 @@
 #include "pripady.h"
 #include "proces.h"
 #include "rozlozeni.h"
+#include "sledovani.h"
 #include "stopa.h"
 
 using namespace std::string_literals;
@@ -805,8 +806,9 @@ TEST(Harness, EndsAHungWrapperWithAllItsChildren)
     char* konec = nullptr;
     const long dite = std::strtol(beh.vystup.c_str(), &konec, 10);
     ASSERT_TRUE(dite > 0 && *konec == '\n') << "the wrapper told no child: " << beh.vystup;
-    // Neither running nor left for anyone to reap.
-    EXPECT_NE(access(("/proc/" + std::to_string(dite)).c_str(), F_OK), 0)
+    // Neither running nor left for anyone to reap: asked of the system, not
+    // of /proc, which a build root may lack.
+    EXPECT_TRUE(kill(static_cast<pid_t>(dite), 0) != 0 && errno == ESRCH)
         << "its child " << dite << " is left";
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a process the test started is left";
 }
@@ -816,6 +818,8 @@ TEST(Harness, EndsAHungWrapperWithAllItsChildren)
 TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
 {
     PRESKOC_KDYZ(ChybiFaketime());
+    // The harness finds faketime's child in /proc, to end it first.
+    PRESKOC_KDYZ(ChybiProc());
     Volby volby;
     // Given up at its first prompt, which it waits at for ever.
     volby.vzdejPo = "Vyberte 1. cislo: ";

@@ -822,6 +822,7 @@ long SpickaPo(Pty& hra, const std::string& vstup, int otazek)
 TEST_F(Terminal, PlaysALongRunOfClearedGamesInConstantMemory)
 {
     PRESKOC_KDYZ(ChybiPodWine("Wine's processes hold Wine's memory beside the game's"));
+    PRESKOC_KDYZ(ChybiProc());
     const int prvnich = 20;
     const int dalsich = 2000;
     const long rezerva = 256;
@@ -861,6 +862,7 @@ class TerminalDlouhyRadek : public Terminal, public ::testing::WithParamInterfac
 TEST_P(TerminalDlouhyRadek, IsDiscardedInConstantMemory)
 {
     PRESKOC_KDYZ(ChybiPodWine("Wine's processes hold Wine's memory beside the game's"));
+    PRESKOC_KDYZ(ChybiProc());
     const DlouhyRadek& d = GetParam();
     const long rezerva = 1024;
     Zapojeni zRoury;
