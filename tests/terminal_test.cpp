@@ -942,4 +942,70 @@ TEST_F(Terminal, HangUpDuringTheLastClearIsAFailure)
     EXPECT_EQ(hra.Chyby(), "loterie: " + std::string(std::strerror(EIO)) + "\n");
 }
 
+// Where the game waits when a signal comes: the answers typed first, and
+// the screen it then waits at, its cursor right after the prompt's blank;
+// and the answer typed next, where the game goes on into a write that waits
+// for its output to go on.
+struct Ceka {
+    const char* nazev;
+    std::vector<std::string> odpovedi;
+    Obrazovka obrazovka;
+    const char* dalsi;
+};
+
+// Whether it waits at the prompt itself, or in the write after the next
+// answer, the terminal's output stopped (Ctrl-S) before it was typed.
+struct Drzeni {
+    const char* nazev;
+    bool vZapisu;
+};
+
+// A signal and how it comes: from the terminal hanging up (a window closed,
+// an ssh link dropped), which sends SIGHUP to the game that leads its
+// session, or sent by kill, as timeout(1) and service managers send SIGTERM.
+struct Signal {
+    const char* nazev;
+    int cislo;
+    bool zaveseni;
+};
+
+class TerminalSignal : public Terminal,
+                       public ::testing::WithParamInterface<std::tuple<Ceka, Drzeni, Signal>> {};
+
+// A signal at its default ends the game by that signal wherever it waits,
+// so that whoever sent it sees it (a shell 129 for SIGHUP, 143 for SIGTERM):
+// the game neither takes a hang-up for the end of its input, nor goes on.
+// (With SIGHUP ignored, as under nohup, a hang-up in a write is a failed
+// write: see the test above.)
+TEST_P(TerminalSignal, EndsTheGameByTheSignalAtItsDefault)
+{
+    const auto& [ceka, drzeni, signal] = GetParam();
+    if (drzeni.vZapisu)
+        PRESKOC_KDYZ(ChybiVolani());
+    Pty hra;
+    ASSERT_TRUE(hra.Odpovidej(ceka.odpovedi));
+    const int posledni = static_cast<int>(ceka.obrazovka.size()) - 1;
+    const int zaVyzvou = static_cast<int>(ceka.obrazovka.back().size()) + 1;
+    ASSERT_TRUE(hra.Ukazuje(ceka.obrazovka, {posledni, zaVyzvou}));
+    if (drzeni.vZapisu) {
+        hra.Napis("\023" + std::string(ceka.dalsi) + "\r");
+        ASSERT_TRUE(hra.CekaVeVolani(Cekani::VZapisu));
+    }
+    if (signal.zaveseni)
+        hra.Zaves();
+    else
+        ASSERT_EQ(kill(hra.Pid(), signal.cislo), 0) << std::strerror(errno);
+    EXPECT_TRUE(hra.SkonciSignalem(signal.cislo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhereItWaits, TerminalSignal,
+    ::testing::Combine(
+        ::testing::Values(
+            Ceka{"at_a_number_prompt", {}, Spoj(Deska(), PrvniVyzva), "5"},
+            Ceka{"at_the_replay_question", {"5", "7", "12"}, PoVyberu(), "a"}),
+        ::testing::Values(Drzeni{"waiting_for_input", false}, Drzeni{"then_in_a_held_write", true}),
+        ::testing::Values(Signal{"hang_up", SIGHUP, true}, Signal{"sigterm", SIGTERM, false})),
+    PodleNazvu());
+
 }  // namespace
