@@ -26,6 +26,7 @@
 #include "proces.h"
 #include "prostredi.h"
 #include "sledovani.h"
+#include "stopa.h"
 #include "terminal.h"
 #include "terminfo.h"
 
@@ -1007,5 +1008,26 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(Drzeni{"waiting_for_input", false}, Drzeni{"then_in_a_held_write", true}),
         ::testing::Values(Signal{"hang_up", SIGHUP, true}, Signal{"sigterm", SIGTERM, false})),
     PodleNazvu());
+
+// On a terminal the game writes as often as through a pipe, once before
+// each read: the board with the first prompt, the second prompt, the
+// third, the report with the question. The clear adds a write only where
+// nothing follows it: a replay's goes out with the next board, the final
+// answer's alone.
+TEST_F(Terminal, WritesOncePerPromptAsThroughAPipe)
+{
+    PRESKOC_KDYZ(ChybiStrace());
+    const Stopa stopa;
+    ASSERT_FALSE(stopa.Cesta().empty()) << "no file for the trace: " << std::strerror(errno);
+    Zapojeni zapojeni;
+    zapojeni.prikaz = stopa.Predpona("trace=write,writev");
+    const std::vector<std::string> hra = Program();
+    zapojeni.prikaz.insert(zapojeni.prikaz.end(), hra.begin(), hra.end());
+    Pty terminal(zapojeni);
+    ASSERT_TRUE(terminal.Odpovidej({"1", "2", "3", "a", "4", "5", "6", "a", "7", "8", "9", "n"}));
+    EXPECT_TRUE(terminal.Skonci(0));
+    const std::vector<std::string> zapisy = stopa.ZapisyDo(STDOUT_FILENO);
+    EXPECT_EQ(zapisy.size(), 3U * 4 + 1) << ::testing::PrintToString(zapisy);
+}
 
 }  // namespace
