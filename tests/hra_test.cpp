@@ -32,7 +32,9 @@
 #include "pripady.h"
 #include "proces.h"
 #include "rozlozeni.h"
+#include "sledovani.h"
 #include "sonda.h"
+#include "stopa.h"
 
 using namespace std::string_literals;
 
@@ -555,64 +557,26 @@ TEST(Hra, NonBlockingOutputWaitsForALateReader)
     EXPECT_EQ(Pribeh(beh.vystup), Pribehy(her, "B 1 2 3 R1,2,3 Q"));
 }
 
-// What keeps strace from tracing the game's writes here.
-Nedostatek ChybiStrace()
-{
-    if (PodWine())
-        return "strace would count Wine's own writes";
-    return ChybiKdyz(
-        std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0,
-        "strace is not installed, or cannot trace here (Debian: strace; a build root must "
-        "allow ptrace)");
-}
-
-// What the trace in the file stopa says was written to the descriptor fd:
-// each write's bytes and count, as strace prints them.
-std::vector<std::string> ZapisyDo(const std::string& stopa, int fd)
-{
-    std::ifstream soubor(stopa);
-    std::vector<std::string> zapisy;
-    const std::regex zapis("^writev?\\(" + std::to_string(fd) + ", (.*)\\) += [-0-9]+.*$");
-    std::smatch m;
-    for (std::string radek; std::getline(soubor, radek);)
-        if (std::regex_match(radek, m, zapis))
-            zapisy.push_back(m.str(1));
-    return zapisy;
-}
-
 // A run as Spust makes it, under strace tracing what trace (strace's -e)
-// names, and what cti reads from that trace. LeakSanitizer cannot work under
-// ptrace, and says so on standard error at the exit: a sanitized game runs
-// without it here.
+// names, and what cti reads from that trace.
 template <typename Cteni>
 std::pair<Beh, std::vector<std::string>>
 SeStopou(const std::string& vstup, Volby volby, const std::string& trace, Cteni cti)
 {
-    std::string stopa = DocasnySoubor("loterie-stopa");
-    const int soubor = mkstemp(stopa.data());
-    if (soubor < 0)
-        return {Beh{}, {"no file for the trace: " + stopa}};
-    close(soubor);
-#ifdef LOTERIE_SANITIZE
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::vector<std::string> env = {
-        "env", "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
-    volby.predpona.insert(volby.predpona.begin(), env.begin(), env.end());
-#endif
-    const std::vector<std::string> strace = {
-        "strace", "-qq", "-s", "256", "-e", trace, "-e", "signal=none", "-o", stopa};
+    const Stopa stopa;
+    if (stopa.Cesta().empty())
+        return {Beh{}, {"no file for the trace: " + std::string(std::strerror(errno))}};
+    const std::vector<std::string> strace = stopa.Predpona(trace);
     volby.predpona.insert(volby.predpona.end(), strace.begin(), strace.end());
     Beh beh = Spust(vstup, volby);
-    std::vector<std::string> precteno = cti(stopa);
-    std::remove(stopa.c_str());
-    return {beh, precteno};
+    return {beh, cti(stopa)};
 }
 
 // A run under strace, and each write it made to the descriptor fd.
 std::pair<Beh, std::vector<std::string>> SeZapisy(const std::string& vstup, Volby volby, int fd)
 {
-    return SeStopou(vstup, std::move(volby), "trace=write,writev", [fd](const std::string& stopa) {
-        return ZapisyDo(stopa, fd);
+    return SeStopou(vstup, std::move(volby), "trace=write,writev", [fd](const Stopa& stopa) {
+        return stopa.ZapisyDo(fd);
     });
 }
 
@@ -627,11 +591,29 @@ TEST(Hra, WritesOncePerPrompt)
     EXPECT_EQ(zapisy.size(), 3U * 4) << ::testing::PrintToString(zapisy);
 }
 
+// What keeps strace from showing the bytes that the game writes: the memory
+// of a game that is not dumpable (an execute-only one run by another user)
+// is hidden from it, and it prints a write's buffer as an address. Looked
+// at once, on the game's first write.
+Nedostatek ChybiObsahZapisu()
+{
+    static const Nedostatek duvod = [] {
+        const std::vector<std::string> zapisy = SeZapisy("", {}, STDOUT_FILENO).second;
+        return ChybiKdyz(
+            !zapisy.empty() && zapisy[0].rfind('"', 0) != 0,
+            "strace cannot read the game's memory here (a game that is not dumpable, such as "
+            "an execute-only one run by another user): it shows a write as " +
+                (zapisy.empty() ? "" : zapisy[0]));
+    }();
+    return duvod;
+}
+
 // The reason goes to standard error in one write, the whole line: games
 // failing at once into one log leave whole lines in it.
 TEST(Hra, TellsTheReasonInOneWrite)
 {
     PRESKOC_KDYZ(ChybiStrace());
+    PRESKOC_KDYZ(ChybiObsahZapisu());
     // A read that fails, and a write.
     for (const auto& [vystup, zdroj, chyba] :
          {std::tuple{Vystup::Roura, Zdroj::Adresar, EISDIR},
@@ -676,10 +658,10 @@ TEST(Hra, ClearsNothingOnACharacterDeviceThatIsNoScreen)
         EXPECT_EQ(zapis.find("\\33"), std::string::npos) << "a control string written: " << zapis;
 }
 
-// The files that the trace in the file stopa says were opened for writing.
-std::vector<std::string> OtevreneProZapis(const std::string& stopa)
+// The files that the trace stopa says were opened for writing.
+std::vector<std::string> OtevreneProZapis(const Stopa& stopa)
 {
-    std::ifstream soubor(stopa);
+    std::ifstream soubor(stopa.Cesta());
     std::vector<std::string> otevrene;
     const std::regex otevreni("^(open|openat|creat)\\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC).*$");
     for (std::string radek; std::getline(soubor, radek);)
@@ -854,8 +836,9 @@ TEST(Harness, EndsAHungWrapperWithAllItsChildren)
     char* konec = nullptr;
     const long dite = std::strtol(beh.vystup.c_str(), &konec, 10);
     ASSERT_TRUE(dite > 0 && *konec == '\n') << "the wrapper told no child: " << beh.vystup;
-    // Neither running nor left for anyone to reap.
-    EXPECT_NE(access(("/proc/" + std::to_string(dite)).c_str(), F_OK), 0)
+    // Neither running nor left for anyone to reap: asked of the system, not
+    // of /proc, which a build root may lack.
+    EXPECT_TRUE(kill(static_cast<pid_t>(dite), 0) != 0 && errno == ESRCH)
         << "its child " << dite << " is left";
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a process the test started is left";
 }
@@ -865,6 +848,8 @@ TEST(Harness, EndsAHungWrapperWithAllItsChildren)
 TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
 {
     PRESKOC_KDYZ(ChybiFaketime());
+    // The harness finds faketime's child in /proc, to end it first.
+    PRESKOC_KDYZ(ChybiProc());
     Volby volby;
     // Given up at its first prompt, which it waits at for ever.
     volby.vzdejPo = "Vyberte 1. cislo: ";

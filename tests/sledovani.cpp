@@ -64,6 +64,13 @@ Stat CtiStat(pid_t pid)
     return stat;
 }
 
+Nedostatek ChybiProc()
+{
+    return ChybiKdyz(
+        CtiStat(getpid()).stav == '?' || Spicka(getpid()) < 0,
+        "/proc is not mounted here, or does not show this process (a build root needs /proc)");
+}
+
 std::vector<pid_t> Ostatni(pid_t vedouci)
 {
     std::vector<pid_t> ostatni;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "prostredi.h"
+
 // What /proc/PID/stat tells of a process: its state letter (R running, S
 // sleeping, T stopped, Z ended, ...), '?' where it cannot be read, and its
 // process group and session.
@@ -18,6 +20,11 @@ struct Stat {
 };
 
 Stat CtiStat(pid_t pid);
+
+// What keeps the tests from reading what /proc tells of a process (its
+// state, its peak memory) and from listing the processes: no /proc mounted,
+// as in a build root. Looked at on the test's own process.
+Nedostatek ChybiProc();
 
 // Every process but vedouci in the process group or the session that
 // vedouci leads, as /proc lists them.

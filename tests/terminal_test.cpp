@@ -27,6 +27,7 @@
 #include "prostredi.h"
 #include "sledovani.h"
 #include "sonda.h"
+#include "stopa.h"
 #include "terminal.h"
 #include "terminfo.h"
 
@@ -875,6 +876,7 @@ long SpickaPo(Pty& hra, const std::string& vstup, int otazek)
 TEST_F(Terminal, PlaysALongRunOfClearedGamesInConstantMemory)
 {
     PRESKOC_KDYZ(ChybiPodWine("Wine's processes hold Wine's memory beside the game's"));
+    PRESKOC_KDYZ(ChybiProc());
     const int prvnich = 20;
     const int dalsich = 2000;
     const long rezerva = 256;
@@ -914,6 +916,7 @@ class TerminalDlouhyRadek : public Terminal, public ::testing::WithParamInterfac
 TEST_P(TerminalDlouhyRadek, IsDiscardedInConstantMemory)
 {
     PRESKOC_KDYZ(ChybiPodWine("Wine's processes hold Wine's memory beside the game's"));
+    PRESKOC_KDYZ(ChybiProc());
     const DlouhyRadek& d = GetParam();
     const long rezerva = 1024;
     Zapojeni zRoury;
@@ -991,6 +994,93 @@ TEST_F(Terminal, HangUpDuringTheLastClearIsAFailure)
     hra.Zaves();
     EXPECT_TRUE(hra.Skonci(1));
     EXPECT_EQ(hra.Chyby(), "loterie: " + std::string(std::strerror(EIO)) + "\n");
+}
+
+// Where the game waits when a signal comes: the answers typed first, and
+// the screen it then waits at, its cursor right after the prompt's blank;
+// and the answer typed next, where the game goes on into a write that waits
+// for its output to go on.
+struct Ceka {
+    const char* nazev;
+    std::vector<std::string> odpovedi;
+    Obrazovka obrazovka;
+    const char* dalsi;
+};
+
+// Whether it waits at the prompt itself, or in the write after the next
+// answer, the terminal's output stopped (Ctrl-S) before it was typed.
+struct Drzeni {
+    const char* nazev;
+    bool vZapisu;
+};
+
+// A signal and how it comes: from the terminal hanging up (a window closed,
+// an ssh link dropped), which sends SIGHUP to the game that leads its
+// session, or sent by kill, as timeout(1) and service managers send SIGTERM.
+struct Signal {
+    const char* nazev;
+    int cislo;
+    bool zaveseni;
+};
+
+class TerminalSignal : public Terminal,
+                       public ::testing::WithParamInterface<std::tuple<Ceka, Drzeni, Signal>> {};
+
+// A signal at its default ends the game by that signal wherever it waits,
+// so that whoever sent it sees it (a shell 129 for SIGHUP, 143 for SIGTERM):
+// the game neither takes a hang-up for the end of its input, nor goes on.
+// (With SIGHUP ignored, as under nohup, a hang-up in a write is a failed
+// write: see the test above.)
+TEST_P(TerminalSignal, EndsTheGameByTheSignalAtItsDefault)
+{
+    const auto& [ceka, drzeni, signal] = GetParam();
+    if (drzeni.vZapisu)
+        PRESKOC_KDYZ(ChybiVolani());
+    Pty hra;
+    ASSERT_TRUE(hra.Odpovidej(ceka.odpovedi));
+    const int posledni = static_cast<int>(ceka.obrazovka.size()) - 1;
+    const int zaVyzvou = static_cast<int>(ceka.obrazovka.back().size()) + 1;
+    ASSERT_TRUE(hra.Ukazuje(ceka.obrazovka, {posledni, zaVyzvou}));
+    if (drzeni.vZapisu) {
+        hra.Napis("\023" + std::string(ceka.dalsi) + "\r");
+        ASSERT_TRUE(hra.CekaVeVolani(Cekani::VZapisu));
+    }
+    if (signal.zaveseni)
+        hra.Zaves();
+    else
+        ASSERT_EQ(kill(hra.Pid(), signal.cislo), 0) << std::strerror(errno);
+    EXPECT_TRUE(hra.SkonciSignalem(signal.cislo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhereItWaits, TerminalSignal,
+    ::testing::Combine(
+        ::testing::Values(
+            Ceka{"at_a_number_prompt", {}, Spoj(Deska(), PrvniVyzva), "5"},
+            Ceka{"at_the_replay_question", {"5", "7", "12"}, PoVyberu(), "a"}),
+        ::testing::Values(Drzeni{"waiting_for_input", false}, Drzeni{"then_in_a_held_write", true}),
+        ::testing::Values(Signal{"hang_up", SIGHUP, true}, Signal{"sigterm", SIGTERM, false})),
+    PodleNazvu());
+
+// On a terminal the game writes as often as through a pipe, once before
+// each read: the board with the first prompt, the second prompt, the
+// third, the report with the question. The clear adds a write only where
+// nothing follows it: a replay's goes out with the next board, the final
+// answer's alone.
+TEST_F(Terminal, WritesOncePerPromptAsThroughAPipe)
+{
+    PRESKOC_KDYZ(ChybiStrace());
+    const Stopa stopa;
+    ASSERT_FALSE(stopa.Cesta().empty()) << "no file for the trace: " << std::strerror(errno);
+    Zapojeni zapojeni;
+    zapojeni.prikaz = stopa.Predpona("trace=write,writev");
+    const std::vector<std::string> hra = Program();
+    zapojeni.prikaz.insert(zapojeni.prikaz.end(), hra.begin(), hra.end());
+    Pty terminal(zapojeni);
+    ASSERT_TRUE(terminal.Odpovidej({"1", "2", "3", "a", "4", "5", "6", "a", "7", "8", "9", "n"}));
+    EXPECT_TRUE(terminal.Skonci(0));
+    const std::vector<std::string> zapisy = stopa.ZapisyDo(STDOUT_FILENO);
+    EXPECT_EQ(zapisy.size(), 3U * 4 + 1) << ::testing::PrintToString(zapisy);
 }
 
 }  // namespace
