@@ -1,0 +1,193 @@
+#include "stranka.h"
+
+#include <cstdlib>
+#include <regex>
+
+#include "proces.h"
+
+namespace {
+
+// The character of code as UTF-8.
+std::string Utf8(unsigned long code)
+{
+    std::string znak;
+    if (code < 0x80) {
+        znak += static_cast<char>(code);
+    } else if (code < 0x800) {
+        znak += static_cast<char>(0xC0 | (code >> 6));
+        znak += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        znak += static_cast<char>(0xE0 | (code >> 12));
+        znak += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        znak += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return znak;
+}
+
+// Each match of the pattern's first group in html, in order.
+std::vector<std::string> Skupiny(const std::string& html, const std::regex& vzor)
+{
+    std::vector<std::string> skupiny;
+    for (std::sregex_iterator i(html.begin(), html.end(), vzor), konec; i != konec; ++i)
+        skupiny.push_back(i->str(1));
+    return skupiny;
+}
+
+}  // namespace
+
+Nedostatek ChybiMandoc()
+{
+    return ChybiKdyz(
+        std::system("command -v mandoc >/dev/null 2>&1") != 0,
+        "mandoc is not installed (Debian: mandoc)");
+}
+
+std::string Vykresli(const StrankaHry& stranka, std::string* chyba)
+{
+    const Beh mandoc = SpustPrikaz(
+        {"mandoc", "-Thtml", "-Ofragment", LOTERIE_ZDROJ "/src/" + std::string(stranka.soubor)},
+        "");
+    if (mandoc.status == 0)
+        return mandoc.vystup;
+    *chyba = "mandoc failed on " + std::string(stranka.soubor) + ": " + mandoc.chyby;
+    return "";
+}
+
+std::string BezEntit(const std::string& html)
+{
+    static const std::regex entita("&(#x[0-9A-Fa-f]+|quot|lt|gt|amp);");
+    std::string text;
+    auto zbytek = html.cbegin();
+    for (std::sregex_iterator i(html.begin(), html.end(), entita), konec; i != konec; ++i) {
+        text.append(zbytek, (*i)[0].first);
+        const std::string jmeno = i->str(1);
+        if (jmeno[0] == '#') {
+            const unsigned long kod = std::strtoul(jmeno.c_str() + 2, nullptr, 16);
+            text += kod == 0xA0 ? std::string(" ") : Utf8(kod);
+        } else {
+            text += jmeno == "quot" ? "\"" : jmeno == "lt" ? "<" : jmeno == "gt" ? ">" : "&";
+        }
+        zbytek = (*i)[0].second;
+    }
+    text.append(zbytek, html.cend());
+    return text;
+}
+
+std::string Text(const std::string& html)
+{
+    static const std::regex znacka("<[^>]*>");
+    static const std::regex mezery("\\s+");
+    std::string text = std::regex_replace(html, znacka, " ");
+    text = std::regex_replace(BezEntit(text), mezery, " ");
+    // A tag dropped before a full stop or a comma leaves a space that no
+    // reader sees.
+    text = std::regex_replace(text, std::regex(" ([.,;:)])"), "$1");
+    text = std::regex_replace(text, std::regex("\\( "), "(");
+    const auto zacatek = text.find_first_not_of(' ');
+    if (zacatek == std::string::npos)
+        return "";
+    return text.substr(zacatek, text.find_last_not_of(' ') + 1 - zacatek);
+}
+
+std::string Nazev(const StrankaHry& stranka, const Nadpis& nadpis)
+{
+    return stranka.cesky ? nadpis.cesky : nadpis.anglicky;
+}
+
+std::string Oddil(const std::string& html, const StrankaHry& stranka, const Nadpis& nadpis)
+{
+    const std::string nazev = Nazev(stranka, nadpis);
+    static const std::regex oddil(
+        "<section class=\"Sh\">\\s*<h1[^>]*>([\\s\\S]*?)</h1>([\\s\\S]*?)</section>");
+    for (std::sregex_iterator i(html.begin(), html.end(), oddil), konec; i != konec; ++i)
+        if (Text(i->str(1)) == nazev)
+            return i->str(2);
+    return "";
+}
+
+std::vector<Polozka> Polozky(const std::string& html)
+{
+    static const std::regex polozka("<dt[^>]*>([\\s\\S]*?)</dt>\\s*<dd>([\\s\\S]*?)</dd>");
+    static const std::regex tucne("<b>([^<]*)</b>");
+    std::vector<Polozka> polozky;
+    for (std::sregex_iterator i(html.begin(), html.end(), polozka), konec; i != konec; ++i) {
+        Polozka p{Text(i->str(1)), {}, Text(i->str(2))};
+        for (const std::string& slovo : Skupiny(i->str(1), tucne))
+            p.tucne.push_back(BezEntit(slovo));
+        polozky.push_back(p);
+    }
+    return polozky;
+}
+
+std::vector<std::string> Vety(const std::string& text)
+{
+    std::vector<std::string> vety;
+    std::size_t zacatek = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool konecVety =
+            (text[i] == '.' || text[i] == '?' || text[i] == '!') &&
+            (i + 1 == text.size() || (text[i + 1] == ' ' && i + 2 < text.size() &&
+                                      // An ASCII capital, or a letter beyond ASCII (Č).
+                                      ((text[i + 2] >= 'A' && text[i + 2] <= 'Z') ||
+                                       static_cast<unsigned char>(text[i + 2]) >= 0xC0)));
+        if (konecVety) {
+            vety.push_back(text.substr(zacatek, i + 1 - zacatek));
+            zacatek = i + 2;
+        }
+    }
+    if (zacatek < text.size())
+        vety.push_back(text.substr(zacatek));
+    return vety;
+}
+
+std::string VetaS(const std::vector<std::string>& vety, const std::string& slova)
+{
+    std::string vse;
+    for (const std::string& veta : vety) {
+        if (veta.find(slova) != std::string::npos)
+            return veta;
+        vse += (vse.empty() ? "" : " ") + veta;
+    }
+    return vse;
+}
+
+Vyrok CoTvrdi(const std::string& text, const StrankaHry& stranka, const std::vector<Zneni>& zneni)
+{
+    std::vector<Vyrok> nalezene;
+    std::string moznosti;
+    for (const Zneni& z : zneni) {
+        const std::string slova = stranka.cesky ? z.cesky : z.anglicky;
+        moznosti += (moznosti.empty() ? "\"" : ", \"") + slova + "\" (" + z.hodnota + ")";
+        for (const std::string& veta : Vety(text))
+            for (std::size_t kde = veta.find(slova); kde != std::string::npos;
+                 kde = veta.find(slova, kde + 1))
+                nalezene.push_back({z.hodnota, veta, ""});
+    }
+    if (nalezene.size() == 1)
+        return nalezene[0];
+    std::string chyba = nalezene.empty() ? "it states none of " + moznosti
+                                         : "it states more than one of " + moznosti + ":";
+    for (const Vyrok& v : nalezene)
+        chyba += "\n  \"" + v.veta + "\"";
+    return {"", "", chyba};
+}
+
+std::string Nesouhlas(const StrankaHry& stranka, const Tvrzeni& tvrzeni)
+{
+    std::string chyba;
+    const std::string html = Vykresli(stranka, &chyba);
+    if (html.empty())
+        return chyba;
+    const std::string kde =
+        "src/" + std::string(stranka.soubor) + ", " + Nazev(stranka, tvrzeni.oddil);
+    const std::string text = Text(Oddil(html, stranka, tvrzeni.oddil));
+    if (text.empty())
+        return kde + ": no such section";
+    const Vyrok vyrok = CoTvrdi(text, stranka, tvrzeni.zneni);
+    if (!vyrok.chyba.empty())
+        return kde + ", on " + tvrzeni.nazev + ": " + vyrok.chyba;
+    const std::string hra = tvrzeni.hra();
+    if (hra == vyrok.hodnota)
+        return "";
+    return kde + ": \"" + vyrok.veta + "\" says: " + vyrok.hodnota + "; but the game: " + hra;
+}
