@@ -790,8 +790,8 @@ TEST_P(HraStranka, TellsTheAnswersAsTheGameTakesThem)
     std::string pismena;
     for (const Polozka& radek : radky) {
         const Vyrok ucinek = CoTvrdi(radek.popis, stranka, UcinkyOdpovedi);
-        EXPECT_EQ(ucinek.chyba, "") << Kde(stranka, oddil) << ", the answers \"" << radek.znacka
-                                    << "\": \"" << radek.popis << "\"";
+        EXPECT_TRUE(ucinek.chyba.empty())
+            << Kde(stranka, oddil) << ", the answers \"" << radek.znacka << "\": " << ucinek.chyba;
         if (!ucinek.chyba.empty())
             continue;
         std::vector<std::string> odpovedi(radek.tucne);
@@ -812,11 +812,18 @@ TEST_P(HraStranka, TellsTheAnswersAsTheGameTakesThem)
 
 // When the game ends with a status, as the page's list of statuses names
 // it in each language, and runs that bring it about.
+// A run that ends the game one way: what it is, its input and its streams.
+struct Ukonceni {
+    const char* popis;
+    std::string vstup;
+    Volby volby;
+};
+
 struct Situace {
     const char* nazev;
     const char* anglicky;
     const char* cesky;
-    std::vector<std::pair<std::string, Volby>> behy;
+    std::vector<Ukonceni> behy;
     bool signalem = false;  // the game ends by a signal, which Windows does not send
 };
 
@@ -832,26 +839,41 @@ const Situace ZpusobyKonce[] = {
     {"declines",
      "declines another game",
      "další hru odmítne",
-     {{"5\n7\n12\nn\n", {}}, {"1\n2\n3\nx\nN\n", {}}}},
-    {"input_ends", "input ends", "skončí vstup", {{"", {}}, {"5\n7\n", {}}, {"1\n2\n3\n", {}}}},
+     {{"a game answered n", "5\n7\n12\nn\n", {}},
+      {"a game answered x, then N", "1\n2\n3\nx\nN\n", {}}}},
+    {"input_ends",
+     "input ends",
+     "skončí vstup",
+     {{"no input", "", {}},
+      {"input ending at the third number", "5\n7\n", {}},
+      {"input ending at the question", "1\n2\n3\n", {}}}},
     {"output_fails",
      "output cannot be written",
      "nelze zapisovat",
-     {{TisiceHer(), Podminky(Vystup::Plny)}, {TisiceHer(), Podminky(Vystup::Zavreny)}}},
+     {{"standard output on /dev/full", TisiceHer(), Podminky(Vystup::Plny)},
+      {"standard output closed", TisiceHer(), Podminky(Vystup::Zavreny)}}},
     {"input_fails",
      "input cannot be read",
      "nelze číst",
-     {{"", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar)},
-      {"", Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis)},
-      {"5\n7\n", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny)}}},
+     {{"standard input a directory", "", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar)},
+      {"standard input open for writing only",
+       "",
+       Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis)},
+      {"standard input a socket reset at the third number",
+       "5\n7\n",
+       Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny)}}},
     {"reader_gone_sigpipe_ignored",
      "SIGPIPE ignored",
      "SIGPIPE je ignorovaný",
-     {{TisiceHer(), Podminky(Vystup::Utnuta)}}},
+     {{"2000 games into a pipe closed after the first output, SIGPIPE ignored",
+       TisiceHer(),
+       Podminky(Vystup::Utnuta)}}},
     {"reader_gone_sigpipe_at_its_default",
      "SIGPIPE at its default",
      "SIGPIPE je ve výchozím nastavení",
-     {{TisiceHer(), Vystupem(Vystup::Utnuta)}},
+     {{"2000 games into a pipe closed after the first output, SIGPIPE at its default",
+       TisiceHer(),
+       Vystupem(Vystup::Utnuta)}},
      true},
 };
 
@@ -910,13 +932,13 @@ TEST_P(HraStatus, IsTheOneThePageListsItUnder)
     const long status = std::strtol(polozka.znacka.c_str(), &konec, 10);
     ASSERT_TRUE(!polozka.znacka.empty() && *konec == '\0')
         << Kde(stranka, oddil) << ": the status \"" << polozka.znacka << "\" is no number";
-    for (const auto& [vstup, volby] : situace.behy) {
-        const Beh beh = Spust(vstup, volby);
+    for (const Ukonceni& u : situace.behy) {
+        const Beh beh = Spust(u.vstup, u.volby);
         ASSERT_EQ(beh.konec, Konec::Sam) << "it had shown:\n" << Ukazka(beh.vystup);
         EXPECT_EQ(JakoShell(beh), status)
             << Kde(stranka, oddil) << ", under " << polozka.znacka << ": \""
-            << VetaS(Vety(polozka.popis), slova) << "\"; but the game, given \"" << Cecko(vstup)
-            << "\", ends with " << JakoShell(beh) << " (status " << beh.status << ", signal "
+            << VetaS(Vety(polozka.popis), slova) << "\"; but the game, run with " << u.popis
+            << ", ends with " << JakoShell(beh) << " (status " << beh.status << ", signal "
             << beh.signal << ")";
         if (status == 1)
             EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
@@ -946,16 +968,15 @@ TEST_P(HraStranka, StatesEveryStatusInItsList)
         EXPECT_TRUE(znamy) << Kde(stranka, oddil) << ", under " << p.znacka << ": \"" << p.popis
                            << "\" names no way of ending that the suite runs";
     }
-    // The page's text without its list of statuses.
-    const std::string mimo = Text(std::regex_replace(
-        statusy.html,
-        std::regex("<dl class=\"Bl-tag\">\\s*<dt[^>]*>(<a[^>]*>)?<b>[0-9]+<[\\s\\S]*?</dl>"),
-        ""));
+    // Every section without the list of statuses.
+    const std::regex seznam(
+        "<dl class=\"Bl-tag\">\\s*<dt[^>]*>(<a[^>]*>)?<b>[0-9]+<[\\s\\S]*?</dl>");
     const std::regex status(stranka.cesky ? "hodnot[a-z]* [0-9]+" : "status(es)? [0-9]+");
-    for (const std::string& veta : Vety(mimo))
-        EXPECT_FALSE(std::regex_search(veta, status))
-            << "src/" << stranka.soubor << " states a status outside its list of statuses: \""
-            << veta << "\"";
+    for (const CastStranky& cast : Oddily(statusy.html))
+        for (const std::string& veta : Vety(Text(std::regex_replace(cast.html, seznam, ""))))
+            EXPECT_FALSE(std::regex_search(veta, status))
+                << "src/" << stranka.soubor << ", " << cast.nazev
+                << " states a status outside the list of statuses: \"" << veta << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(ManualPages, HraStranka, ::testing::ValuesIn(Stranky), PodleNazvu());
@@ -1019,20 +1040,26 @@ Nedostatek ChybiModDeskriptoru()
 
 // The mode that a shell sharing the game's input and output, both left
 // non-blocking, finds them in once the game is done: the flags of each as
-// /proc tells them.
+// /proc tells them, read off copies of them (the shell's own standard
+// output is standard error while grep runs).
 std::string SdileneProudy()
 {
     Volby volby;
     volby.neblokujiciVstup = true;
     volby.neblokujiciVystup = true;
     volby.predpona = {
-        "sh", "-c", "\"$@\"; grep -h '^flags:' /proc/$$/fdinfo/0 /proc/$$/fdinfo/1 >&2", "sh"};
+        "sh",
+        "-c",
+        "exec 3<&0 4>&1; \"$@\"; grep -h '^flags:' /proc/$$/fdinfo/3 /proc/$$/fdinfo/4 >&2",
+        "sh"};
     const Beh beh = Spust("5\n7\n12\nn\n", volby);
     std::istringstream radky(beh.chyby);
     std::string mody;
     for (std::string slovo, priznaky; radky >> slovo >> priznaky;)
         mody += (std::stoul(priznaky, nullptr, 8) & O_NONBLOCK) != 0 ? "n" : "b";
-    return mody == "bb" ? "blocking" : mody == "nn" ? "non-blocking" : "flags " + beh.chyby;
+    if (mody == "bb")
+        return "blocking";
+    return mody.size() == 2 ? "non-blocking" : "no flags read: " + beh.chyby;
 }
 
 const Tvrzeni TvrzeniVeVetach[] = {
@@ -1044,7 +1071,7 @@ const Tvrzeni TvrzeniVeVetach[] = {
     {"last_line_without_line_feed",
      {"END OF INPUT", "KONEC VSTUPU"},
      {{"counts", "still counts as an entry", "se jako zadání počítá také"},
-      {"does not", "does not count", "se nepočítá"}},
+      {"does not", "does not count", "zadání nepočítá"}},
      PosledniRadekBezKonce},
     {"arguments",
      {"DESCRIPTION", "POPIS"},
@@ -1078,7 +1105,8 @@ TEST_P(HraTvrzeni, IsWhatTheGameDoes)
     const auto& [stranka, tvrzeni] = GetParam();
     if (tvrzeni.chybi != nullptr)
         PRESKOC_KDYZ(tvrzeni.chybi());
-    EXPECT_EQ(Nesouhlas(stranka, tvrzeni), "");
+    const std::string nesouhlas = Nesouhlas(stranka, tvrzeni);
+    EXPECT_TRUE(nesouhlas.empty()) << nesouhlas;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -94,14 +94,22 @@ std::string Nazev(const StrankaHry& stranka, const Nadpis& nadpis)
     return stranka.cesky ? nadpis.cesky : nadpis.anglicky;
 }
 
+std::vector<CastStranky> Oddily(const std::string& html)
+{
+    static const std::regex oddil(
+        "<section class=\"Sh\">\\s*<h1[^>]*>([\\s\\S]*?)</h1>([\\s\\S]*?)</section>");
+    std::vector<CastStranky> oddily;
+    for (std::sregex_iterator i(html.begin(), html.end(), oddil), konec; i != konec; ++i)
+        oddily.push_back({Text(i->str(1)), i->str(2)});
+    return oddily;
+}
+
 std::string Oddil(const std::string& html, const StrankaHry& stranka, const Nadpis& nadpis)
 {
     const std::string nazev = Nazev(stranka, nadpis);
-    static const std::regex oddil(
-        "<section class=\"Sh\">\\s*<h1[^>]*>([\\s\\S]*?)</h1>([\\s\\S]*?)</section>");
-    for (std::sregex_iterator i(html.begin(), html.end(), oddil), konec; i != konec; ++i)
-        if (Text(i->str(1)) == nazev)
-            return i->str(2);
+    for (const CastStranky& oddil : Oddily(html))
+        if (oddil.nazev == nazev)
+            return oddil.html;
     return "";
 }
 

@@ -39,6 +39,15 @@ std::string BezEntit(const std::string& html);
 // run of white space one space, none at either end.
 std::string Text(const std::string& html);
 
+// A section of a page: its heading as it reads, and its HTML.
+struct CastStranky {
+    std::string nazev;
+    std::string html;
+};
+
+// Every section of the page's HTML, in order.
+std::vector<CastStranky> Oddily(const std::string& html);
+
 // A section's heading in each language.
 struct Nadpis {
     const char* anglicky;

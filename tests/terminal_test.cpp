@@ -236,7 +236,8 @@ TEST_P(TerminalStranka, SaysWhatTheGameDoes)
     PRESKOC_KDYZ(ChybiMandoc());
     if (tvrzeni.chybi != nullptr)
         PRESKOC_KDYZ(tvrzeni.chybi());
-    EXPECT_EQ(Nesouhlas(stranka, tvrzeni), "");
+    const std::string nesouhlas = Nesouhlas(stranka, tvrzeni);
+    EXPECT_TRUE(nesouhlas.empty()) << nesouhlas;
 }
 
 INSTANTIATE_TEST_SUITE_P(
