@@ -1029,6 +1029,25 @@ std::string PridanoKNecitelnemu()
     return Pribeh(beh.vystup) == "B 1" ? "nothing" : "the story " + Pribeh(beh.vystup);
 }
 
+// The language of the reason where output cannot be written, the game run
+// under the players' own locale: the system's message as the C locale gives
+// it.
+std::string JazykDuvodu()
+{
+    const Beh beh = Spust(TisiceHer(), VJazyce(Podminky(Vystup::Plny), "cs_CZ.UTF-8"));
+    return beh.chyby == "loterie: " + std::string(std::strerror(ENOSPC)) + "\n"
+               ? "English"
+               : "the reason " + beh.chyby;
+}
+
+// What keeps the reason from being compared with the system's here.
+Nedostatek ChybiDuvodVAnglictine()
+{
+    if (PodWine())
+        return "Windows' C runtime gives reasons of its own";
+    return ChybiJazyk("cs_CZ.UTF-8");
+}
+
 // What keeps a test from reading a descriptor's mode off /proc.
 Nedostatek ChybiModDeskriptoru()
 {
@@ -1081,6 +1100,11 @@ const Tvrzeni TvrzeniVeVetach[] = {
      {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
      {{"nothing", "Otherwise it adds nothing", "Jinak nepřidá nic"}},
      PridanoKNecitelnemu},
+    {"reason_in_english",
+     {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
+     {{"English", "the system's message, in English", "hlášení systému, anglicky"}},
+     JazykDuvodu,
+     ChybiDuvodVAnglictine},
     {"non_blocking_made_blocking",
      {"NOTES", "POZNÁMKY"},
      {{"blocking", "made blocking again", "opět přepne na blokující"}},
