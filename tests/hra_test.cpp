@@ -1021,6 +1021,15 @@ std::string NeblokujiciVstup()
     return ceka ? "blocking" : "not waited for";
 }
 
+// What of an answer the game takes: its first character after white space,
+// whatever follows (here an answer that starts like a, then like n).
+std::string CoZOdpovediPlati()
+{
+    const bool prvni = Pribeh(Spust("1\n2\n3\n \tano, nebo ne\n4\n5\n6\n\t nA\n").vystup) ==
+                       "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q";
+    return prvni ? "the first character" : "more";
+}
+
 // What the game adds to its output where its input cannot be read and the
 // output is a pipe: the board and the prompt it waits at, nothing more.
 std::string PridanoKNecitelnemu()
@@ -1092,6 +1101,12 @@ const Tvrzeni TvrzeniVeVetach[] = {
      {{"counts", "still counts as an entry", "se jako zadání počítá také"},
       {"does not", "does not count", "zadání nepočítá"}},
      PosledniRadekBezKonce},
+    {"first_character_of_an_answer",
+     {"DESCRIPTION", "POPIS"},
+     {{"the first character",
+       "Only the first character other than white space counts",
+       "Počítá se jen první znak, který není bílý"}},
+     CoZOdpovediPlati},
     {"arguments",
      {"DESCRIPTION", "POPIS"},
      {{"ignored", "ignores any it is given", "ty, které dostane, přehlíží"}},
