@@ -968,15 +968,15 @@ TEST_P(HraStranka, StatesEveryStatusInItsList)
         EXPECT_TRUE(znamy) << Kde(stranka, oddil) << ", under " << p.znacka << ": \"" << p.popis
                            << "\" names no way of ending that the suite runs";
     }
-    // Every section without the list of statuses.
-    const std::regex seznam(
-        "<dl class=\"Bl-tag\">\\s*<dt[^>]*>(<a[^>]*>)?<b>[0-9]+<[\\s\\S]*?</dl>");
+    // Every section, that of the statuses without their list.
     const std::regex status(stranka.cesky ? "hodnot[a-z]* [0-9]+" : "status(es)? [0-9]+");
-    for (const CastStranky& cast : Oddily(statusy.html))
-        for (const std::string& veta : Vety(Text(std::regex_replace(cast.html, seznam, ""))))
+    for (const CastStranky& cast : Oddily(statusy.html)) {
+        const bool seznam = cast.nazev == Nazev(stranka, OddilStatusu);
+        for (const std::string& veta : Vety(Text(seznam ? BezSeznamu(cast.html) : cast.html)))
             EXPECT_FALSE(std::regex_search(veta, status))
                 << "src/" << stranka.soubor << ", " << cast.nazev
                 << " states a status outside the list of statuses: \"" << veta << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ManualPages, HraStranka, ::testing::ValuesIn(Stranky), PodleNazvu());

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <utility>
 
 #include "proces.h"
 
@@ -31,6 +32,22 @@ std::vector<std::string> Skupiny(const std::string& html, const std::regex& vzor
     for (std::sregex_iterator i(html.begin(), html.end(), vzor), konec; i != konec; ++i)
         skupiny.push_back(i->str(1));
     return skupiny;
+}
+
+// What stands in html between od and the next do, from kde on, and where
+// that ends; npos for both where either is missing. Plain searches, where
+// a regular expression over a whole section would recurse for each of its
+// characters in libstdc++.
+std::pair<std::string, std::size_t>
+Mezi(const std::string& html, std::size_t kde, const std::string& od, const std::string& po)
+{
+    const std::size_t zacatek = html.find(od, kde);
+    if (zacatek == std::string::npos)
+        return {"", std::string::npos};
+    const std::size_t konec = html.find(po, zacatek + od.size());
+    if (konec == std::string::npos)
+        return {"", std::string::npos};
+    return {html.substr(zacatek + od.size(), konec - zacatek - od.size()), konec + po.size()};
 }
 
 }  // namespace
@@ -77,12 +94,10 @@ std::string Text(const std::string& html)
 {
     static const std::regex znacka("<[^>]*>");
     static const std::regex mezery("\\s+");
-    std::string text = std::regex_replace(html, znacka, " ");
+    // Tags in a paragraph stand between words and white space of their own,
+    // and blocks start on lines of their own.
+    std::string text = std::regex_replace(html, znacka, "");
     text = std::regex_replace(BezEntit(text), mezery, " ");
-    // A tag dropped before a full stop or a comma leaves a space that no
-    // reader sees.
-    text = std::regex_replace(text, std::regex(" ([.,;:)])"), "$1");
-    text = std::regex_replace(text, std::regex("\\( "), "(");
     const auto zacatek = text.find_first_not_of(' ');
     if (zacatek == std::string::npos)
         return "";
@@ -96,11 +111,19 @@ std::string Nazev(const StrankaHry& stranka, const Nadpis& nadpis)
 
 std::vector<CastStranky> Oddily(const std::string& html)
 {
-    static const std::regex oddil(
-        "<section class=\"Sh\">\\s*<h1[^>]*>([\\s\\S]*?)</h1>([\\s\\S]*?)</section>");
+    // A section runs to the next one, or to the end of the text.
+    const std::string oddil = "<section class=\"Sh\">";
     std::vector<CastStranky> oddily;
-    for (std::sregex_iterator i(html.begin(), html.end(), oddil), konec; i != konec; ++i)
-        oddily.push_back({Text(i->str(1)), i->str(2)});
+    for (std::size_t kde = html.find(oddil); kde != std::string::npos;) {
+        const auto [nadpis, zaNim] = Mezi(html, kde, "<h1", "</h1>");
+        if (zaNim == std::string::npos)
+            break;
+        const std::size_t dalsi = html.find(oddil, zaNim);
+        oddily.push_back(
+            {Text(nadpis.substr(nadpis.find('>') + 1)),
+             html.substr(zaNim, dalsi == std::string::npos ? std::string::npos : dalsi - zaNim)});
+        kde = dalsi;
+    }
     return oddily;
 }
 
@@ -115,16 +138,29 @@ std::string Oddil(const std::string& html, const StrankaHry& stranka, const Nadp
 
 std::vector<Polozka> Polozky(const std::string& html)
 {
-    static const std::regex polozka("<dt[^>]*>([\\s\\S]*?)</dt>\\s*<dd>([\\s\\S]*?)</dd>");
     static const std::regex tucne("<b>([^<]*)</b>");
     std::vector<Polozka> polozky;
-    for (std::sregex_iterator i(html.begin(), html.end(), polozka), konec; i != konec; ++i) {
-        Polozka p{Text(i->str(1)), {}, Text(i->str(2))};
-        for (const std::string& slovo : Skupiny(i->str(1), tucne))
+    for (std::size_t kde = 0;;) {
+        const auto [znacka, zaZnackou] = Mezi(html, kde, "<dt", "</dt>");
+        const auto [popis, zaPopisem] = Mezi(html, zaZnackou, "<dd>", "</dd>");
+        if (zaPopisem == std::string::npos)
+            return polozky;
+        const std::string obsah = znacka.substr(znacka.find('>') + 1);
+        Polozka p{Text(obsah), {}, Text(popis)};
+        for (const std::string& slovo : Skupiny(obsah, tucne))
             p.tucne.push_back(BezEntit(slovo));
         polozky.push_back(p);
+        kde = zaPopisem;
     }
-    return polozky;
+}
+
+std::string BezSeznamu(const std::string& html)
+{
+    const std::size_t zacatek = html.find("<dl");
+    const std::size_t konec = html.find("</dl>", zacatek);
+    if (konec == std::string::npos)
+        return html;
+    return html.substr(0, zacatek) + html.substr(konec + 5);
 }
 
 std::vector<std::string> Vety(const std::string& text)

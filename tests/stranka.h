@@ -71,6 +71,9 @@ struct Polozka {
 // Every item of the tagged lists in html, in order.
 std::vector<Polozka> Polozky(const std::string& html);
 
+// html without its first tagged list.
+std::string BezSeznamu(const std::string& html);
+
 // The text's sentences, each ending at a full stop, question mark or
 // exclamation mark that a capital letter or the end follows.
 std::vector<std::string> Vety(const std::string& text);
