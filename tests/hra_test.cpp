@@ -35,6 +35,7 @@
 #include "sledovani.h"
 #include "sonda.h"
 #include "stopa.h"
+#include "stranka.h"
 
 using namespace std::string_literals;
 
@@ -689,20 +690,6 @@ struct Stranka {
     std::vector<std::string> citace;
 };
 
-// HTML's text as text: its entities of ASCII characters and of a no-break
-// space (which the page writes for a space in a quote) decoded.
-std::string BezEntit(const std::string& html)
-{
-    std::string text = std::regex_replace(html, std::regex("&#x00A0;"), " ");
-    for (const auto& [entita, znak] :
-         {std::pair{"&quot;", "\""},
-          std::pair{"&lt;", "<"},
-          std::pair{"&gt;", ">"},
-          std::pair{"&amp;", "&"}})
-        text = std::regex_replace(text, std::regex(entita), znak);
-    return text;
-}
-
 // The lines of text.
 std::vector<std::string> Radky(const std::string& text)
 {
@@ -739,21 +726,22 @@ std::vector<std::string> RadkyDesky(const std::string& vystup)
     return radky;
 }
 
-class HraStranka : public ::testing::TestWithParam<const char*> {};
+// A test of what a page says, skipped where mandoc is missing.
+class HraStranka : public ::testing::TestWithParam<StrankaHry> {
+protected:
+    void SetUp() override { PRESKOC_KDYZ(ChybiMandoc()); }
+};
 
 // What the manual page shows of the game is the game's own: its board, its
 // prompts and its question to the byte, the trailing space included, and a
 // report as the game makes one, each number followed by a space.
 TEST_P(HraStranka, ShowsTheGamesOwnTexts)
 {
-    PRESKOC_KDYZ(ChybiKdyz(
-        std::system("command -v mandoc >/dev/null 2>&1") != 0,
-        "mandoc is not installed (Debian: mandoc)"));
-    const Beh mandoc = SpustPrikaz(
-        {"mandoc", "-Thtml", "-Ofragment", LOTERIE_ZDROJ "/src/" + std::string(GetParam())}, "");
-    ASSERT_EQ(mandoc.status, 0) << mandoc.chyby;
-    const Stranka stranka = Precti(mandoc.vystup);
-    ASSERT_GE(stranka.bloky.size(), 2U) << Ukazka(mandoc.vystup);
+    std::string chyba;
+    const std::string html = Vykresli(GetParam(), &chyba);
+    ASSERT_EQ(chyba, "");
+    const Stranka stranka = Precti(html);
+    ASSERT_GE(stranka.bloky.size(), 2U) << Ukazka(html);
 
     const Beh hra = Spust("");
     EXPECT_EQ(stranka.bloky[0], RadkyDesky(hra.vystup));
@@ -773,10 +761,410 @@ TEST_P(HraStranka, ShowsTheGamesOwnTexts)
             << ::testing::PrintToString(stranka.citace);
 }
 
+// Where a claim of a page stands, for a failure message.
+std::string Kde(const StrankaHry& stranka, const Nadpis& oddil)
+{
+    return "src/" + std::string(stranka.soubor) + ", " + Nazev(stranka, oddil);
+}
+
+// The answers to the question, a tagged list: the letters in bold, or none
+// for anything else, and what they do, in the page's words.
+const std::vector<Zneni> UcinkyOdpovedi = {
+    {"a new game", "starts a new game", "začne novou hru"},
+    {"the end", "ends the program", "ukončí program"},
+    {"the question again", "asked again", "zeptá znovu"},
+};
+
+// Answers that a row without letters, anything else, stands for.
+const char* const JineOdpovedi[] = {"y", "x", "j", "1", "?", "-"};
+
+// The story of a game answered odpoved, with 4, 5, 6 and n typed after it:
+// each effect tells a story of its own.
+std::string PoOdpovedi(const std::string& ucinek)
+{
+    if (ucinek == "a new game")
+        return "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q";
+    if (ucinek == "the end")
+        return "B 1 2 3 R1,2,3 Q";
+    return "B 1 2 3 R1,2,3 Q Q Q Q Q";
+}
+
+// Every row of the answers says what the game does with those answers, and
+// the rows name every letter that does not ask again.
+TEST_P(HraStranka, TellsTheAnswersAsTheGameTakesThem)
+{
+    const StrankaHry& stranka = GetParam();
+    std::string chyba;
+    const std::string html = Vykresli(stranka, &chyba);
+    ASSERT_EQ(chyba, "");
+    const Nadpis oddil = {"DESCRIPTION", "POPIS"};
+    const std::vector<Polozka> radky = Polozky(Oddil(html, stranka, oddil));
+    ASSERT_FALSE(radky.empty()) << Kde(stranka, oddil) << " has no list of the answers";
+    std::string pismena;
+    for (const Polozka& radek : radky) {
+        const Vyrok ucinek = CoTvrdi(radek.popis, stranka, UcinkyOdpovedi);
+        EXPECT_TRUE(ucinek.chyba.empty())
+            << Kde(stranka, oddil) << ", the answers \"" << radek.znacka << "\": " << ucinek.chyba;
+        if (!ucinek.chyba.empty())
+            continue;
+        std::vector<std::string> odpovedi(radek.tucne);
+        if (odpovedi.empty())
+            odpovedi.assign(std::begin(JineOdpovedi), std::end(JineOdpovedi));
+        for (const std::string& odpoved : odpovedi) {
+            pismena += radek.tucne.empty() ? "" : odpoved;
+            const std::string vstup = "1\n2\n3\n" + odpoved + "\n4\n5\n6\nn\n";
+            EXPECT_EQ(Pribeh(Spust(vstup).vystup), PoOdpovedi(ucinek.hodnota))
+                << Kde(stranka, oddil) << ", the answers \"" << radek.znacka << "\" say \""
+                << ucinek.veta << "\": " << ucinek.hodnota << "; but the answer \"" << odpoved
+                << "\" (input \"" << Cecko(vstup) << "\") tells another story";
+        }
+    }
+    std::sort(pismena.begin(), pismena.end());
+    EXPECT_EQ(pismena, "ANan") << Kde(stranka, oddil) << ": the answers named in the list";
+}
+
+// When the game ends with a status, as the page's list of statuses names
+// it in each language, and runs that bring it about.
+// A run that ends the game one way: what it is, its input and its streams.
+struct Ukonceni {
+    const char* popis;
+    std::string vstup;
+    Volby volby;
+};
+
+struct Situace {
+    const char* nazev;
+    const char* anglicky;
+    const char* cesky;
+    std::vector<Ukonceni> behy;
+    bool signalem = false;  // the game ends by a signal, which Windows does not send
+};
+
+// A run with standard output as vystup.
+Volby Vystupem(Vystup vystup)
+{
+    Volby volby;
+    volby.vystup = vystup;
+    return volby;
+}
+
+const Situace ZpusobyKonce[] = {
+    {"declines",
+     "declines another game",
+     "další hru odmítne",
+     {{"a game answered n", "5\n7\n12\nn\n", {}},
+      {"a game answered x, then N", "1\n2\n3\nx\nN\n", {}}}},
+    {"input_ends",
+     "input ends",
+     "skončí vstup",
+     {{"no input", "", {}},
+      {"input ending at the third number", "5\n7\n", {}},
+      {"input ending at the question", "1\n2\n3\n", {}}}},
+    {"output_fails",
+     "output cannot be written",
+     "nelze zapisovat",
+     {{"standard output on /dev/full", TisiceHer(), Podminky(Vystup::Plny)},
+      {"standard output closed", TisiceHer(), Podminky(Vystup::Zavreny)}}},
+    {"input_fails",
+     "input cannot be read",
+     "nelze číst",
+     {{"standard input a directory", "", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar)},
+      {"standard input open for writing only",
+       "",
+       Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis)},
+      {"standard input a socket reset at the third number",
+       "5\n7\n",
+       Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny)}}},
+    {"reader_gone_sigpipe_ignored",
+     "SIGPIPE ignored",
+     "SIGPIPE je ignorovaný",
+     {{"2000 games into a pipe closed after the first output, SIGPIPE ignored",
+       TisiceHer(),
+       Podminky(Vystup::Utnuta)}}},
+    {"reader_gone_sigpipe_at_its_default",
+     "SIGPIPE at its default",
+     "SIGPIPE je ve výchozím nastavení",
+     {{"2000 games into a pipe closed after the first output, SIGPIPE at its default",
+       TisiceHer(),
+       Vystupem(Vystup::Utnuta)}},
+     true},
+};
+
+// How a shell reports the run's end: its status, or 128 and the signal.
+int JakoShell(const Beh& beh)
+{
+    return beh.signal != 0 ? 128 + beh.signal : beh.status;
+}
+
+const Nadpis OddilStatusu = {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"};
+
+// A page's list of statuses: the page's HTML and the list's items; where the
+// page cannot be read or lists none, chyba says why.
+struct Statusy {
+    std::string html;
+    std::vector<Polozka> polozky;
+    std::string chyba;
+};
+
+Statusy SeznamStatusu(const StrankaHry& stranka)
+{
+    Statusy statusy;
+    statusy.html = Vykresli(stranka, &statusy.chyba);
+    statusy.polozky = Polozky(Oddil(statusy.html, stranka, OddilStatusu));
+    if (statusy.chyba.empty() && statusy.polozky.empty())
+        statusy.chyba = Kde(stranka, OddilStatusu) + " lists no status";
+    return statusy;
+}
+
+class HraStatus : public ::testing::TestWithParam<std::tuple<StrankaHry, Situace>> {
+protected:
+    void SetUp() override { PRESKOC_KDYZ(ChybiMandoc()); }
+};
+
+// The list of statuses names each way the game ends under the status it
+// ends with there, and standard error tells what the page says: the reason
+// in one line with status 1, nothing else.
+TEST_P(HraStatus, IsTheOneThePageListsItUnder)
+{
+    const auto& [stranka, situace] = GetParam();
+    if (situace.signalem)
+        PRESKOC_KDYZ(ChybiPodWine("Windows has no SIGPIPE: there a gone reader is a failed write"));
+    const Statusy statusy = SeznamStatusu(stranka);
+    ASSERT_EQ(statusy.chyba, "");
+    const Nadpis& oddil = OddilStatusu;
+    const std::vector<Polozka>& polozky = statusy.polozky;
+    const std::string slova = stranka.cesky ? situace.cesky : situace.anglicky;
+    std::vector<const Polozka*> pod;
+    for (const Polozka& p : polozky)
+        if (p.popis.find(slova) != std::string::npos)
+            pod.push_back(&p);
+    ASSERT_EQ(pod.size(), 1U) << Kde(stranka, oddil) << " names \"" << slova << "\" under "
+                              << pod.size() << " statuses";
+    const Polozka& polozka = *pod[0];
+    char* konec = nullptr;
+    const long status = std::strtol(polozka.znacka.c_str(), &konec, 10);
+    ASSERT_TRUE(!polozka.znacka.empty() && *konec == '\0')
+        << Kde(stranka, oddil) << ": the status \"" << polozka.znacka << "\" is no number";
+    for (const Ukonceni& u : situace.behy) {
+        const Beh beh = Spust(u.vstup, u.volby);
+        ASSERT_EQ(beh.konec, Konec::Sam) << "it had shown:\n" << Ukazka(beh.vystup);
+        EXPECT_EQ(JakoShell(beh), status)
+            << Kde(stranka, oddil) << ", under " << polozka.znacka << ": \""
+            << VetaS(Vety(polozka.popis), slova) << "\"; but the game, run with " << u.popis
+            << ", ends with " << JakoShell(beh) << " (status " << beh.status << ", signal "
+            << beh.signal << ")";
+        if (status == 1)
+            EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
+        else
+            EXPECT_EQ(beh.chyby, "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    ManualPages, HraStranka, ::testing::Values("loterie.6", "loterie.cs.6"), [](const auto& info) {
-        return std::string(info.param == std::string("loterie.6") ? "english" : "czech");
-    });
+    ManualPages, HraStatus,
+    ::testing::Combine(::testing::ValuesIn(Stranky), ::testing::ValuesIn(ZpusobyKonce)),
+    PodleNazvu());
+
+// Every status that a page lists is one of the ways the suite ends the game
+// in, and no status is stated anywhere else on it, where none would check it.
+TEST_P(HraStranka, StatesEveryStatusInItsList)
+{
+    const StrankaHry& stranka = GetParam();
+    const Statusy statusy = SeznamStatusu(stranka);
+    ASSERT_EQ(statusy.chyba, "");
+    const Nadpis& oddil = OddilStatusu;
+    for (const Polozka& p : statusy.polozky) {
+        bool znamy = false;
+        for (const Situace& s : ZpusobyKonce)
+            znamy =
+                znamy || p.popis.find(stranka.cesky ? s.cesky : s.anglicky) != std::string::npos;
+        EXPECT_TRUE(znamy) << Kde(stranka, oddil) << ", under " << p.znacka << ": \"" << p.popis
+                           << "\" names no way of ending that the suite runs";
+    }
+    // Every section, that of the statuses without their list.
+    const std::regex status(stranka.cesky ? "hodnot[a-z]* [0-9]+" : "status(es)? [0-9]+");
+    for (const CastStranky& cast : Oddily(statusy.html)) {
+        const bool seznam = cast.nazev == Nazev(stranka, OddilStatusu);
+        for (const std::string& veta : Vety(Text(seznam ? BezSeznamu(cast.html) : cast.html)))
+            EXPECT_FALSE(std::regex_search(veta, status))
+                << "src/" << stranka.soubor << ", " << cast.nazev
+                << " states a status outside the list of statuses: \"" << veta << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ManualPages, HraStranka, ::testing::ValuesIn(Stranky), PodleNazvu());
+
+// How many line feeds the game writes after its last prompt where input
+// ends there: at each kind of prompt, and after a rejected answer.
+std::string KonceRadkuNaKonciVstupu()
+{
+    std::string pocty;
+    for (const char* vstup : {"", "5\n", "1\n2\n3\n", "1\n2\n3\nx\n"}) {
+        const std::string vystup = Spust(vstup).vystup;
+        const std::size_t text = vystup.find_last_not_of('\n');
+        pocty += (pocty.empty() ? "" : ",") +
+                 std::to_string(vystup.size() - (text == std::string::npos ? 0 : text + 1));
+    }
+    return pocty == "1,1,1,1" ? "one" : pocty == "0,0,0,0" ? "none" : "at the prompts " + pocty;
+}
+
+std::string PosledniRadekBezKonce()
+{
+    return Pribeh(Spust("1\n2\n3").vystup) == "B 1 2 3 R1,2,3 Q LF" ? "counts" : "does not";
+}
+
+std::string Argumenty()
+{
+    Volby volby;
+    volby.argumenty = {"--help", "-x", "42", ""};
+    const Beh beh = Spust("5\n7\n12\nn\n", volby);
+    const bool prehlizi =
+        Pribeh(beh.vystup) == "B 1 2 3 R5,7,12 Q" && beh.status == 0 && beh.chyby.empty();
+    return prehlizi ? "ignored" : "told";
+}
+
+// An input left non-blocking, fed only once the game waits for it.
+std::string NeblokujiciVstup()
+{
+    Volby volby;
+    volby.neblokujiciVstup = true;
+    volby.podani = Podani::PriCteni;
+    const Beh beh = Spust("5\n7\n12\nn\n", volby);
+    const bool ceka = Pribeh(beh.vystup) == "B 1 2 3 R5,7,12 Q" && beh.status == 0;
+    return ceka ? "blocking" : "not waited for";
+}
+
+// What of an answer the game takes: its first character after white space,
+// whatever follows (here an answer that starts like a, then like n).
+std::string CoZOdpovediPlati()
+{
+    const bool prvni = Pribeh(Spust("1\n2\n3\n \tano, nebo ne\n4\n5\n6\n\t nA\n").vystup) ==
+                       "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q";
+    return prvni ? "the first character" : "more";
+}
+
+// What the game adds to its output where its input cannot be read and the
+// output is a pipe: the board and the prompt it waits at, nothing more.
+std::string PridanoKNecitelnemu()
+{
+    const Beh beh = Spust("", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar));
+    return Pribeh(beh.vystup) == "B 1" ? "nothing" : "the story " + Pribeh(beh.vystup);
+}
+
+// The language of the reason where output cannot be written, the game run
+// under the players' own locale: the system's message as the C locale gives
+// it.
+std::string JazykDuvodu()
+{
+    const Beh beh = Spust(TisiceHer(), VJazyce(Podminky(Vystup::Plny), "cs_CZ.UTF-8"));
+    return beh.chyby == "loterie: " + std::string(std::strerror(ENOSPC)) + "\n"
+               ? "English"
+               : "the reason " + beh.chyby;
+}
+
+// What keeps the reason from being compared with the system's here.
+Nedostatek ChybiDuvodVAnglictine()
+{
+    if (PodWine())
+        return "Windows' C runtime gives reasons of its own";
+    return ChybiJazyk("cs_CZ.UTF-8");
+}
+
+// What keeps a test from reading a descriptor's mode off /proc.
+Nedostatek ChybiModDeskriptoru()
+{
+    if (PodWine())
+        return "a Windows program knows no non-blocking mode of a descriptor";
+    return ChybiKdyz(
+        access("/proc/self/fdinfo/0", R_OK) != 0, "no /proc/self/fdinfo to read a mode from");
+}
+
+// The mode that a shell sharing the game's input and output, both left
+// non-blocking, finds them in once the game is done: the flags of each as
+// /proc tells them, read off copies of them (the shell's own standard
+// output is standard error while grep runs).
+std::string SdileneProudy()
+{
+    Volby volby;
+    volby.neblokujiciVstup = true;
+    volby.neblokujiciVystup = true;
+    volby.predpona = {
+        "sh",
+        "-c",
+        "exec 3<&0 4>&1; \"$@\"; grep -h '^flags:' /proc/$$/fdinfo/3 /proc/$$/fdinfo/4 >&2",
+        "sh"};
+    const Beh beh = Spust("5\n7\n12\nn\n", volby);
+    std::istringstream radky(beh.chyby);
+    std::string mody;
+    for (std::string slovo, priznaky; radky >> slovo >> priznaky;)
+        mody += (std::stoul(priznaky, nullptr, 8) & O_NONBLOCK) != 0 ? "n" : "b";
+    if (mody == "bb")
+        return "blocking";
+    return mody.size() == 2 ? "non-blocking" : "no flags read: " + beh.chyby;
+}
+
+const Tvrzeni TvrzeniVeVetach[] = {
+    {"end_of_input_line_feed",
+     {"END OF INPUT", "KONEC VSTUPU"},
+     {{"one", "writes one line feed", "vypíše jeden konec řádku"},
+      {"none", "writes no line feed", "nevypíše žádný konec řádku"}},
+     KonceRadkuNaKonciVstupu},
+    {"last_line_without_line_feed",
+     {"END OF INPUT", "KONEC VSTUPU"},
+     {{"counts", "still counts as an entry", "se jako zadání počítá také"},
+      {"does not", "does not count", "zadání nepočítá"}},
+     PosledniRadekBezKonce},
+    {"first_character_of_an_answer",
+     {"DESCRIPTION", "POPIS"},
+     {{"the first character",
+       "Only the first character other than white space counts",
+       "Počítá se jen první znak, který není bílý"}},
+     CoZOdpovediPlati},
+    {"arguments",
+     {"DESCRIPTION", "POPIS"},
+     {{"ignored", "ignores any it is given", "ty, které dostane, přehlíží"}},
+     Argumenty},
+    {"unreadable_input_into_a_pipe",
+     {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
+     {{"nothing", "Otherwise it adds nothing", "Jinak nepřidá nic"}},
+     PridanoKNecitelnemu},
+    {"reason_in_english",
+     {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
+     {{"English", "the system's message, in English", "hlášení systému, anglicky"}},
+     JazykDuvodu,
+     ChybiDuvodVAnglictine},
+    {"non_blocking_made_blocking",
+     {"NOTES", "POZNÁMKY"},
+     {{"blocking", "made blocking again", "opět přepne na blokující"}},
+     NeblokujiciVstup,
+     ChybiCekaniNaVstup},
+    {"non_blocking_for_whoever_shares_it",
+     {"NOTES", "POZNÁMKY"},
+     {{"blocking", "finds it blocking", "také najde blokující"},
+      {"non-blocking", "finds it non-blocking", "najde neblokující"}},
+     SdileneProudy,
+     ChybiModDeskriptoru},
+};
+
+class HraTvrzeni : public ::testing::TestWithParam<std::tuple<StrankaHry, Tvrzeni>> {
+protected:
+    void SetUp() override { PRESKOC_KDYZ(ChybiMandoc()); }
+};
+
+// What a page's sentence says the game does, the game does.
+TEST_P(HraTvrzeni, IsWhatTheGameDoes)
+{
+    const auto& [stranka, tvrzeni] = GetParam();
+    if (tvrzeni.chybi != nullptr)
+        PRESKOC_KDYZ(tvrzeni.chybi());
+    const std::string nesouhlas = Nesouhlas(stranka, tvrzeni);
+    EXPECT_TRUE(nesouhlas.empty()) << nesouhlas;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ManualPages, HraTvrzeni,
+    ::testing::Combine(::testing::ValuesIn(Stranky), ::testing::ValuesIn(TvrzeniVeVetach)),
+    PodleNazvu());
 
 // Streams of good and bad entries, control and non-ASCII bytes, odd line
 // ends, huge lines and input cut anywhere: every run must end by itself with

@@ -1,0 +1,118 @@
+// The game's manual pages read for what they claim. mandoc renders a page as
+// HTML, whose structure tells where a claim stands: the sections, the items
+// of a tagged list (a status and when the game ends with it, an answer and
+// what it does), and the sentences of plain text. A claim stated in words is
+// read by its wording: each value that the claim may take has one, and the
+// text states the value whose wording it holds.
+#ifndef LOTERIE_TESTS_STRANKA_H
+#define LOTERIE_TESTS_STRANKA_H
+
+#include <string>
+#include <vector>
+
+#include "prostredi.h"
+
+// One of the pages, in its language.
+struct StrankaHry {
+    const char* nazev;   // the case's name: the language
+    const char* soubor;  // in src/
+    bool cesky;
+};
+
+inline constexpr StrankaHry Stranky[] = {
+    {"english", "loterie.6", false},
+    {"czech", "loterie.cs.6", true},
+};
+
+// What keeps a test from rendering the pages here.
+Nedostatek ChybiMandoc();
+
+// The page rendered by mandoc as an HTML fragment; where mandoc fails, ""
+// and the reason in chyba.
+std::string Vykresli(const StrankaHry& stranka, std::string* chyba);
+
+// HTML's text as text: its entities decoded (non-ASCII ones to UTF-8), a
+// no-break space as a space.
+std::string BezEntit(const std::string& html);
+
+// The text a reader reads of html: tags dropped, entities decoded, every
+// run of white space one space, none at either end.
+std::string Text(const std::string& html);
+
+// A section of a page: its heading as it reads, and its HTML.
+struct CastStranky {
+    std::string nazev;
+    std::string html;
+};
+
+// Every section of the page's HTML, in order.
+std::vector<CastStranky> Oddily(const std::string& html);
+
+// A section's heading in each language.
+struct Nadpis {
+    const char* anglicky;
+    const char* cesky;
+};
+
+// The heading in the page's language.
+std::string Nazev(const StrankaHry& stranka, const Nadpis& nadpis);
+
+// The HTML of the page's section under nadpis; "" where it has none.
+std::string Oddil(const std::string& html, const StrankaHry& stranka, const Nadpis& nadpis);
+
+// An item of a tagged list: the tag as it reads, the words in bold in it,
+// and the text under it.
+struct Polozka {
+    std::string znacka;
+    std::vector<std::string> tucne;
+    std::string popis;
+};
+
+// Every item of the tagged lists in html, in order.
+std::vector<Polozka> Polozky(const std::string& html);
+
+// html without its first tagged list.
+std::string BezSeznamu(const std::string& html);
+
+// The text's sentences, each ending at a full stop, question mark or
+// exclamation mark that a capital letter or the end follows.
+std::vector<std::string> Vety(const std::string& text);
+
+// The sentence among vety that holds slova; all of them where none does.
+std::string VetaS(const std::vector<std::string>& vety, const std::string& slova);
+
+// How a claim reads when it states hodnota, in each language.
+struct Zneni {
+    const char* hodnota;
+    const char* anglicky;
+    const char* cesky;
+};
+
+// What a text states of one claim: the value whose wording it holds, and
+// the sentence that holds it; or, in chyba, why it states no one value.
+struct Vyrok {
+    std::string hodnota;
+    std::string veta;
+    std::string chyba;
+};
+
+// What text, in the page's language, states among the wordings zneni: it
+// must hold exactly one of them, once.
+Vyrok CoTvrdi(const std::string& text, const StrankaHry& stranka, const std::vector<Zneni>& zneni);
+
+// A claim of the pages stated in words: the section that states it, the
+// wording of each value it may take, and what the game does, found out by
+// running it: one of those values, or what else it does.
+struct Tvrzeni {
+    const char* nazev;
+    Nadpis oddil;  // the section that states it
+    std::vector<Zneni> zneni;
+    std::string (*hra)();
+    Nedostatek (*chybi)() = nullptr;  // what finding out needs
+};
+
+// "" where the page states of the claim what the game does; else where the
+// page states what, and what the game does instead.
+std::string Nesouhlas(const StrankaHry& stranka, const Tvrzeni& tvrzeni);
+
+#endif
