@@ -463,9 +463,10 @@ TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
     EXPECT_EQ(beh.status, 1);
     // The Windows C runtime tells a gone reader as "Invalid argument".
     if (PodWine()) {
-        EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
+        EXPECT_TRUE(std::regex_match(beh.chyby, std::regex(Vyraz(DUVOD) + "[^\n]+\n")))
+            << beh.chyby;
     } else {
-        EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(s.chyba)) + "\n");
+        EXPECT_EQ(beh.chyby, DUVOD + std::string(std::strerror(s.chyba)) + "\n");
     }
     if (s.pribeh != nullptr) {
         EXPECT_EQ(Pribeh(beh.vystup), s.pribeh);
@@ -634,7 +635,7 @@ TEST(Hra, TellsTheReasonInOneWrite)
     for (const auto& [vystup, zdroj, chyba] :
          {std::tuple{Vystup::Roura, Zdroj::Adresar, EISDIR},
           std::tuple{Vystup::Plny, Zdroj::Roura, ENOSPC}}) {
-        const std::string duvod = "loterie: " + std::string(std::strerror(chyba));
+        const std::string duvod = DUVOD + std::string(std::strerror(chyba));
         const auto [beh, zapisy] =
             SeZapisy("", Podminky(vystup, Podani::Hned, zdroj), STDERR_FILENO);
         EXPECT_EQ(beh.chyby, duvod + "\n");
@@ -718,7 +719,7 @@ Stranka Precti(const std::string& html)
 std::vector<std::string> RadkyDesky(const std::string& vystup)
 {
     std::vector<std::string> radky;
-    for (std::string radek : Radky(vystup.substr(0, vystup.find("Vyberte")))) {
+    for (std::string radek : Radky(vystup.substr(0, vystup.find(Vyzva(1))))) {
         radek.erase(radek.find_last_not_of(' ') + 1);
         if (!radek.empty())
             radky.push_back(radek);
@@ -749,11 +750,7 @@ TEST_P(HraStranka, ShowsTheGamesOwnTexts)
         zprava += radek + "\n";
     EXPECT_EQ(Pribeh("\n" + zprava + "\n"), "R5,7,12") << zprava;
     for (const std::string& text :
-         {"Vyberte 1. cislo: "s,
-          "Vyberte 2. cislo: "s,
-          "Vyberte 3. cislo: "s,
-          std::string(OTAZKA),
-          "loterie: "s})
+         {Vyzva(1), Vyzva(2), Vyzva(3), std::string(OTAZKA), std::string(DUVOD)})
         EXPECT_NE(
             std::find(stranka.citace.begin(), stranka.citace.end(), text), stranka.citace.end())
             << "the page never quotes \"" << text << "\"; it quotes "
@@ -836,7 +833,7 @@ TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
     PRESKOC_KDYZ(ChybiFaketime());
     Volby volby;
     // Given up at its first prompt, which it waits at for ever.
-    volby.vzdejPo = "Vyberte 1. cislo: ";
+    volby.vzdejPo = Vyzva(1);
     volby.predpona = {"faketime", "-f", "2026-12-15 12:00:00"};
     volby.podani = Podani::Nikdy;
     const Beh beh = Spust("", volby);

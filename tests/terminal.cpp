@@ -17,6 +17,7 @@
 #include "lhuty.h"
 #include "pribeh.h"
 #include "prostredi.h"
+#include "texty.h"
 
 namespace {
 
@@ -28,14 +29,20 @@ char Znak(const VTermScreenCell& bunka)
     return znak == 0 ? ' ' : znak < 0x80 ? static_cast<char>(znak) : '?';
 }
 
+// The text with its trailing blanks cut off.
+std::string BezMezerNaKonci(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 // The row of cells, its trailing blanks cut off.
 std::string Text(const VTermScreenCell* bunky, int sloupcu)
 {
     std::string text;
     for (int i = 0; i < sloupcu; ++i)
         text += Znak(bunky[i]);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return BezMezerNaKonci(text);
 }
 
 // The first radku rows of a rendered screen, as Text gives each.
@@ -51,27 +58,42 @@ Obrazovka RadkyObrazovky(VTermScreen* obrazovka, int radku)
     return radky;
 }
 
-// The row of vzor as a regular expression: # a number, all else itself.
-std::regex Vyraz(const std::string& vzor)
+// The first radku rows of a rendered screen as the lines they show: a row
+// written to its last column goes on in the next one, as the terminal wraps
+// a line there (no text of the game fills a row exactly to its end and
+// then ends the line). Each line's trailing blanks are cut off; zacatky
+// gets the row each line starts on.
+Obrazovka RadkyZalomene(VTermScreen* obrazovka, int radku, std::vector<int>* zacatky)
 {
-    std::string vyraz;
-    for (char znak : vzor) {
-        if (znak == '#')
-            vyraz += "[0-9]+";
-        else if (std::string("\\^$.|?*+()[]{}").find(znak) != std::string::npos)
-            vyraz += std::string("\\") + znak;
-        else
-            vyraz += znak;
+    Obrazovka radky;
+    bool pokracuje = false;
+    for (int radek = 0; radek < radku; ++radek) {
+        std::string text;
+        VTermScreenCell bunka{};
+        for (int sloupec = 0; sloupec < Sloupcu; ++sloupec) {
+            vterm_screen_get_cell(obrazovka, VTermPos{radek, sloupec}, &bunka);
+            text += Znak(bunka);
+        }
+        if (pokracuje) {
+            radky.back() += text;
+        } else {
+            radky.push_back(text);
+            zacatky->push_back(radek);
+        }
+        pokracuje = bunka.chars[0] != 0;
     }
-    return std::regex(vyraz);
+    for (std::string& radek : radky)
+        radek = BezMezerNaKonci(radek);
+    return radky;
 }
 
 // The first row where the screen is not vzor (see Odpovida); -1 where none.
 int PrvniRozdil(const Obrazovka& obrazovka, const Obrazovka& vzor)
 {
     for (std::size_t i = 0; i < obrazovka.size(); ++i) {
-        const bool shoda =
-            i < vzor.size() ? std::regex_match(obrazovka[i], Vyraz(vzor[i])) : obrazovka[i].empty();
+        const bool shoda = i < vzor.size()
+                               ? std::regex_match(obrazovka[i], std::regex(Vyraz(vzor[i])))
+                               : obrazovka[i].empty();
         if (!shoda)
             return static_cast<int>(i);
     }
@@ -262,6 +284,40 @@ bool Odpovida(const Obrazovka& obrazovka, const Obrazovka& vzor)
     return PrvniRozdil(obrazovka, vzor) < 0;
 }
 
+bool Obsahuje(const Obrazovka& obrazovka, const Obrazovka& vzor)
+{
+    for (std::size_t od = 0; od + vzor.size() <= obrazovka.size(); ++od) {
+        std::size_t i = 0;
+        while (i < vzor.size() && std::regex_match(obrazovka[od + i], std::regex(Vyraz(vzor[i]))))
+            ++i;
+        if (i == vzor.size())
+            return true;
+    }
+    return false;
+}
+
+Obrazovka NaObrazovce(const std::string& text)
+{
+    Obrazovka radky(1);
+    for (const char znak : text) {
+        if (znak == '\n')
+            radky.emplace_back();
+        else
+            radky.back() += znak;
+    }
+    for (std::string& radek : radky)
+        radek = BezMezerNaKonci(radek);
+    return radky;
+}
+
+int Vyska(const Obrazovka& radky)
+{
+    int vyska = 0;
+    for (const std::string& radek : radky)
+        vyska += std::max<int>(1, (static_cast<int>(radek.size()) + Sloupcu - 1) / Sloupcu);
+    return vyska;
+}
+
 Pty::Pty(const Zapojeni& zapojeni)
     : zapojeni_(zapojeni), potomek_(
                                [this](Potomek& potomek) { return Zahaj(potomek); },
@@ -444,14 +500,18 @@ void Pty::Zaves()
 
 Obrazovka Pty::Radky() const
 {
-    return RadkyObrazovky(obrazovka_, zapojeni_.radku);
+    std::vector<int> zacatky;
+    return RadkyZalomene(obrazovka_, zapojeni_.radku, &zacatky);
 }
 
 Pozice Pty::Kurzor() const
 {
     VTermPos kde{};
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &kde);
-    return {kde.row, kde.col};
+    std::vector<int> zacatky;
+    RadkyZalomene(obrazovka_, zapojeni_.radku, &zacatky);
+    const auto radek = std::upper_bound(zacatky.begin(), zacatky.end(), kde.row) - 1;
+    return {static_cast<int>(radek - zacatky.begin()), (kde.row - *radek) * Sloupcu + kde.col};
 }
 
 std::string Pty::RadekKurzoru() const
@@ -459,8 +519,7 @@ std::string Pty::RadekKurzoru() const
     const auto [radek, sloupec] = Kurzor();
     std::string text = Radky()[static_cast<std::size_t>(radek)];
     text.resize(static_cast<std::size_t>(sloupec), ' ');
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return BezMezerNaKonci(text);
 }
 
 std::string Pty::Ukaz() const
@@ -587,14 +646,16 @@ std::string Pty::CoPsal() const
 
 ::testing::AssertionResult Pty::CekaZa(const std::string& text)
 {
-    return Cekej("the cursor never stood, visible, right after \"" + text + "\"", [&] {
-        return viditelny_ && RadekKurzoru() == text;
+    const std::string radek = BezMezerNaKonci(text);
+    return Cekej("the cursor never stood, visible, right after \"" + radek + "\"", [&] {
+        return viditelny_ && RadekKurzoru() == radek;
     });
 }
 
 ::testing::AssertionResult Pty::Odpovidej(const std::vector<std::string>& odpovedi)
 {
-    static const std::regex vyzva("Vyberte [123]\\. cislo:|Chcete hrat znovu \\(A/N\\)\\?");
+    static const std::regex vyzva(
+        BezMezerNaKonci(Vyraz(VYZVA, {"[123]"})) + "|" + BezMezerNaKonci(Vyraz(OTAZKA)));
     for (const std::string& odpoved : odpovedi) {
         Obrazovka pred;
         const auto ceka = Cekej("no prompt came for the answer \"" + odpoved + "\"", [&] {
