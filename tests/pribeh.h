@@ -27,6 +27,12 @@ std::string Ukazka(const std::string& text);
 // for a failure message: "5\r7\x04".
 std::string Cecko(const std::string& text);
 
+// What the marks of a story mean (see Pribeh), for a failure message.
+inline constexpr const char* ZNACKY =
+    "B is the board, 1 2 3 the prompt for that position, R5,7,12 a report of that pick, Q the "
+    "replay question, LF the line feed left at the end of input, ?<text> text the game has no "
+    "business printing, where the story stops";
+
 struct Zprava {
     int pocet = 0;
     std::array<int, 3> hrac{};
