@@ -589,10 +589,41 @@ std::string Pty::ProcSkoncilo() const
     return "the bound passed first (" + Popis(LimitCekani) + ")";
 }
 
-// What the test has typed and given, and what came through the pipes.
+namespace {
+
+// The last of the bytes that the terminal got, for a message, as C writes
+// them. Under Wine each control sequence is put in {}: Wine's console sends
+// those of its own, and the game nothing but its text there.
+std::string Prislo(const std::string& bajty)
+{
+    const std::size_t nejvic = 400;
+    const std::size_t od = bajty.size() > nejvic ? bajty.size() - nejvic : 0;
+    const std::string konec = bajty.substr(od);
+    std::string text = "the terminal got " + std::to_string(bajty.size()) + " bytes" +
+                       (od > 0 ? ", the last " + std::to_string(nejvic) : "") +
+                       (PodWine() ? " ({} Wine's console's own)" : "") + ": \"" +
+                       (od > 0 ? "..." : "");
+    if (!PodWine())
+        return text + Cecko(konec) + "\"\n";
+    // CSI, OSC (to BEL or ST), or ESC and one character.
+    static const std::regex sekvence(
+        "\033(\\[[0-?]*[ -/]*[@-~]|\\][^\a\033]*(\a|\033\\\\)?|[^\\[\\]])");
+    std::size_t kde = 0;
+    for (std::sregex_iterator i(konec.begin(), konec.end(), sekvence), dal; i != dal; ++i) {
+        const auto zacatek = static_cast<std::size_t>(i->position());
+        text += Cecko(konec.substr(kde, zacatek - kde)) + "{" + Cecko(i->str()) + "}";
+        kde = zacatek + static_cast<std::size_t>(i->length());
+    }
+    return text + Cecko(konec.substr(kde)) + "\"\n";
+}
+
+}  // namespace
+
+// What the test has typed and given, what came back on the terminal, and
+// what came through the pipes.
 std::string Pty::CoPsal() const
 {
-    std::string text = "keys typed so far: \"" + Cecko(napsano_) + "\"\n";
+    std::string text = "keys typed so far: \"" + Cecko(napsano_) + "\"\n" + Prislo(Bajty());
     if (vstup_ >= 0)
         text += "written into the input pipe: " + std::to_string(podanoCelkem_) + " bytes, \"" +
                 Cecko(podano_) + "\"" + (vstupZavreny_ ? ", then closed" : "") + "\n";
