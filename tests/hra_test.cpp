@@ -241,16 +241,16 @@ TEST(Hra, WritesItsTextWithThePlatformsLineEnds)
 struct CtrlZ {
     // Each row names the type, CtrlZ{...} (pripady.h's Misto).
     explicit CtrlZ(
-        const char* nazev_, std::string vstup_, const char* naWindows_, const char* jinde_,
+        const char* nazev_, std::string vstup_, const char* naWindows_, std::string jinde_,
         Misto misto_ = Misto())
-        : nazev(nazev_), vstup(std::move(vstup_)), naWindows(naWindows_), jinde(jinde_),
+        : nazev(nazev_), vstup(std::move(vstup_)), naWindows(naWindows_), jinde(std::move(jinde_)),
           misto(misto_)
     {
     }
     const char* nazev;
     std::string vstup;
     const char* naWindows;  // the story: where Windows reads the line as the end of text
-    const char* jinde;      // and where it is a byte like any other, of a rejected entry
+    std::string jinde;      // and where it is a byte like any other, of a rejected entry
     Misto misto;            // where the case stands in its table
 };
 
@@ -264,7 +264,7 @@ TEST_P(HraCtrlZ, ALineOfCtrlZAloneEndsTheInputOnWindows)
     const CtrlZ& c = GetParam();
     const auto radek = NaRadku(c);
     const Beh beh = Spust(c.vstup);
-    EXPECT_EQ(Pribeh(beh.vystup), PodWine() ? c.naWindows : c.jinde);
+    EXPECT_EQ(Pribeh(beh.vystup), PodWine() ? std::string(c.naWindows) : c.jinde);
     EXPECT_EQ(beh.status, 0);
     EXPECT_EQ(beh.chyby, "");
 }

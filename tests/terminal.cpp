@@ -18,6 +18,7 @@
 #include "pribeh.h"
 #include "prostredi.h"
 #include "texty.h"
+#include "wine.h"
 
 namespace {
 
@@ -112,20 +113,6 @@ std::string Cislovane(const Obrazovka& radky, std::size_t kolik)
 std::string Misto(Pozice kde)
 {
     return "row " + std::to_string(kde.first) + ", column " + std::to_string(kde.second);
-}
-
-// The settings of a terminal that Wine's console runs on. It takes the
-// terminal's keys raw and echoes them itself; it switches the line
-// discipline so only once it runs, and keys typed at its first prompt would
-// be cooked before that. So the terminal starts so.
-void Nevarene(int terminal)
-{
-    termios rezim{};
-    if (tcgetattr(terminal, &rezim) != 0)
-        return;
-    rezim.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
-    rezim.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    tcsetattr(terminal, TCSANOW, &rezim);
 }
 
 // Writes all of text to fd, in the child.
@@ -361,8 +348,7 @@ pid_t Pty::Zahaj(Potomek& potomek)
     Deskriptor konecMastera(master);
     const Deskriptor konecSlave(slave);
     fcntl(master, F_SETFD, FD_CLOEXEC);
-    if (PodWine())
-        Nevarene(slave);
+    PripravTerminal(slave);
     tcgetattr(slave, &predHrou_);
     const pid_t pid = fork();
     if (pid == 0)
@@ -396,9 +382,8 @@ void Pty::Pripoj(Potomek& potomek, Deskriptor& master, Spojeni& spojeni)
     zastaveni_ = 0;
     if (!zapojeni_.predem.empty()) {
         potomek.Podej(master_, zapojeni_.predem);
-        // Wine's console echoes nothing before it runs: there the game may
-        // start at once.
-        if (!PodWine())
+        // Where nothing echoes them, the game may start at once.
+        if (OzvenaPredHrou())
             uvolneni_.Vezmi(spojeni.uvolneni[1].Pust());
     }
     potomek.Podej(master_, napsano_);
@@ -413,17 +398,16 @@ void Pty::Pripoj(Potomek& potomek, Deskriptor& master, Spojeni& spojeni)
     }
 }
 
-// Wine's end, not the game's: status 1 with nothing of the game's shown, an
-// empty screen and empty pipes (the game itself always shows the board or
-// its reason first).
+// Wine's end, not the game's (wine.h): nothing of the game's is on the
+// screen or in a pipe; Wine's loader tells of itself on the terminal or in
+// the error pipe.
 bool Pty::VinouWine(const Odchod& odchod) const
 {
-    if (odchod.status != 1)
-        return false;
     const Obrazovka radky = Radky();
-    return std::all_of(
-               radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); }) &&
-           Vystup().empty() && Chyby().empty();
+    const bool nic =
+        std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); }) &&
+        Vystup().empty() && Chyby().empty();
+    return KonecWine(odchod, nic, Bajty() + Chyby());
 }
 
 // The terminal emulator that renders what the game sends, fresh.
@@ -480,7 +464,8 @@ void Pty::Napis(const std::string& klavesy)
 void Pty::Podej(const std::string& text)
 {
     const std::size_t zacatek = 400;
-    podano_ += PodWine() ? text : text.substr(0, zacatek - std::min(zacatek, podano_.size()));
+    podano_ +=
+        DrzetCelyVstup() ? text : text.substr(0, zacatek - std::min(zacatek, podano_.size()));
     podanoCelkem_ += text.size();
     potomek_.Podej(vstup_, text);
 }
@@ -601,9 +586,9 @@ std::string Prislo(const std::string& bajty)
     const std::string konec = bajty.substr(od);
     std::string text = "the terminal got " + std::to_string(bajty.size()) + " bytes" +
                        (od > 0 ? ", the last " + std::to_string(nejvic) : "") +
-                       (PodWine() ? " ({} Wine's console's own)" : "") + ": \"" +
+                       (SekvenceKonzoleWine() ? " ({} Wine's console's own)" : "") + ": \"" +
                        (od > 0 ? "..." : "");
-    if (!PodWine())
+    if (!SekvenceKonzoleWine())
         return text + Cecko(konec) + "\"\n";
     // CSI, OSC (to BEL or ST), or ESC and one character.
     static const std::regex sekvence(
