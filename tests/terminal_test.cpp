@@ -35,6 +35,16 @@ using namespace std::string_literals;
 // Inline: the cases print by their names (pripady.h).
 inline namespace {
 
+// The board as the screen shows it, down to the row that the text after it
+// starts on: four rows, each followed by an empty line, and one more empty
+// line.
+Obrazovka Deska()
+{
+    Obrazovka radky = NaObrazovce(DESKA);
+    radky.pop_back();
+    return radky;
+}
+
 Obrazovka Spoj(Obrazovka prvni, const Obrazovka& druha)
 {
     prvni.insert(prvni.end(), druha.begin(), druha.end());
@@ -55,11 +65,7 @@ protected:
     }
 };
 
-// The screen of a game's start: the board, and its first prompt under it.
-Obrazovka PrvniVyzva()
-{
-    return NaObrazovce(DESKA + Vyzva(1));
-}
+const Obrazovka PrvniVyzva = NaObrazovce(Vyzva(1));
 
 // What a first game shows after the picks 5, 7 and 12, each echoed with its
 // line end: the board, the prompts, the report and the question.
@@ -78,7 +84,7 @@ Obrazovka PoVyberu()
 TEST_F(Terminal, ShowsTheBoardWithTheFirstPromptUnderItBeforeAnythingIsTyped)
 {
     Pty hra;
-    EXPECT_TRUE(hra.Ukazuje(PrvniVyzva()));
+    EXPECT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
 }
 
 // The screen is cleared after an answer only: before the first game comes
@@ -87,14 +93,14 @@ TEST_F(Terminal, SendsNothingBeforeTheFirstBoard)
 {
     PRESKOC_KDYZ(ChybiPodWine("Wine's console sends sequences of its own first"));
     Pty hra;
-    ASSERT_TRUE(hra.Ukazuje(PrvniVyzva()));
+    ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
     EXPECT_EQ(SlozKonceRadku(hra.Bajty()), DESKA + Vyzva(1));
 }
 
 TEST_F(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
 {
     Pty hra;
-    ASSERT_TRUE(hra.Ukazuje(PrvniVyzva()));
+    ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
     ASSERT_TRUE(hra.Odpovidej({"5", "7", "12"}));
     ASSERT_TRUE(hra.Ukazuje(PoVyberu()));
 
@@ -105,7 +111,7 @@ TEST_F(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
     // A new game on a cleared screen: the same board, its first prompt, and
     // nothing else.
     ASSERT_TRUE(hra.Odpovidej({"a"}));
-    ASSERT_TRUE(hra.Ukazuje(PrvniVyzva()));
+    ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
     ASSERT_TRUE(hra.Odpovidej({"1", "2", "3"}));
 
     // The final answer clears too, and nothing follows it.
@@ -139,13 +145,13 @@ TEST_P(TerminalKonec, EndOfFileKeyEndsWithoutClearing)
 INSTANTIATE_TEST_SUITE_P(
     AtEachPrompt, TerminalKonec,
     ::testing::Values(
-        KonecVstupu{"first_number", {}, PrvniVyzva()},
+        KonecVstupu{"first_number", {}, Spoj(Deska(), PrvniVyzva)},
         KonecVstupu{
             "third_number",
             {"5", "7"},
             NaObrazovce(DESKA + Vyzva(1) + "5\n" + Vyzva(2) + "7\n" + Vyzva(3))},
         KonecVstupu{"replay_question", {"5", "7", "12"}, PoVyberu()},
-        KonecVstupu{"second_game", {"5", "7", "12", "a"}, PrvniVyzva()}),
+        KonecVstupu{"second_game", {"5", "7", "12", "a"}, Spoj(Deska(), PrvniVyzva)}),
     PodleNazvu());
 
 // A terminal that cannot clear, or that the game cannot look up, gets no
@@ -321,8 +327,14 @@ TEST_P(TerminalNecitelny, UnreadableInputIsToldOnAFreshLine)
 INSTANTIATE_TEST_SUITE_P(
     Connections, TerminalNecitelny,
     NaTerminalech(
-        Necitelny{"both_on_the_terminal", false, false, Spoj(PrvniVyzva(), {"!"}), {11, 0}, ""},
-        Necitelny{"error_into_a_pipe", false, true, PrvniVyzva(), {10, 0}, ""},
+        Necitelny{
+            "both_on_the_terminal",
+            false,
+            false,
+            Spoj(Deska(), Spoj(PrvniVyzva, {"!"})),
+            {11, 0},
+            ""},
+        Necitelny{"error_into_a_pipe", false, true, Spoj(Deska(), PrvniVyzva), {10, 0}, ""},
         Necitelny{"output_into_a_pipe", true, false, {"!"}, {1, 0}, DESKA + Vyzva(1)}),
     PodleNazvu());
 
@@ -590,7 +602,8 @@ INSTANTIATE_TEST_SUITE_P(
             Vyzva(2),
             "7",
             NaObrazovce(DESKA + Vyzva(1) + "5\n" + Vyzva(2) + "^Z7\n" + Vyzva(3))},
-        Klavesa{"at_the_replay_question", {"5", "7", "12"}, OTAZKA, "a", PrvniVyzva()}),
+        Klavesa{
+            "at_the_replay_question", {"5", "7", "12"}, OTAZKA, "a", Spoj(Deska(), PrvniVyzva)}),
     PodleNazvu());
 
 // The clear takes the scrollback too, where the terminal can: right after
@@ -686,7 +699,7 @@ TEST_F(TerminalHistorie, TheNextGameFindsNothingOfTheEarlierOneInTheScrollback)
     Pty hra(PoShellu());
     ASSERT_TRUE(HrajPoShellu(hra));
     ASSERT_TRUE(hra.Odpovidej({"a"}));
-    ASSERT_TRUE(hra.Ukazuje(PrvniVyzva()));
+    ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
     EXPECT_EQ(Historie(hra.Bajty()), Obrazovka()) << hra.Ukaz();
 }
 
@@ -752,7 +765,7 @@ TEST_F(Terminal, InputFromAPipeStillClearsTheScreen)
     hra.Podej("5\n7\n12\n");
     ASSERT_TRUE(hra.CekaZa(OTAZKA));
     hra.Podej("a\n");
-    ASSERT_TRUE(hra.Ukazuje(PrvniVyzva()));
+    ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
     hra.Podej("1\n2\n3\nn\n");
     hra.ZavriVstup();
     EXPECT_TRUE(hra.Skonci(0));
@@ -892,7 +905,7 @@ TEST_F(Terminal, EndOfFileKeyAfterAPartEntryIsNeededOnceMore)
 {
     PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
     Pty hra;
-    ASSERT_TRUE(hra.Ukazuje(PrvniVyzva()));
+    ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
     // The key hands "-" over without a line end; the game waits for more.
     hra.Napis("-\004");
     ASSERT_TRUE(hra.Ukazuje(NaObrazovce(DESKA + Vyzva(1) + "-")));
