@@ -171,6 +171,32 @@ void Rekni(int fd, const std::string& text)
     }
 }
 
+// The last of the bytes that the terminal got, for a message, as C writes
+// them. Under Wine each control sequence is put in {}: Wine's console sends
+// those of its own, and the game nothing but its text there.
+std::string Prislo(const std::string& bajty)
+{
+    const std::size_t nejvic = 400;
+    const std::size_t od = bajty.size() > nejvic ? bajty.size() - nejvic : 0;
+    const std::string konec = bajty.substr(od);
+    std::string text = "the terminal got " + std::to_string(bajty.size()) + " bytes" +
+                       (od > 0 ? ", the last " + std::to_string(nejvic) : "") +
+                       (SekvenceKonzoleWine() ? " ({} Wine's console's own)" : "") + ": \"" +
+                       (od > 0 ? "..." : "");
+    if (!SekvenceKonzoleWine())
+        return text + Cecko(konec) + "\"\n";
+    // CSI, OSC (to BEL or ST), or ESC and one character.
+    static const std::regex sekvence(
+        "\033(\\[[0-?]*[ -/]*[@-~]|\\][^\a\033]*(\a|\033\\\\)?|[^\\[\\]])");
+    std::size_t kde = 0;
+    for (std::sregex_iterator i(konec.begin(), konec.end(), sekvence), dal; i != dal; ++i) {
+        const auto zacatek = static_cast<std::size_t>(i->position());
+        text += Cecko(konec.substr(kde, zacatek - kde)) + "{" + Cecko(i->str()) + "}";
+        kde = zacatek + static_cast<std::size_t>(i->length());
+    }
+    return text + Cecko(konec.substr(kde)) + "\"\n";
+}
+
 // The child's ends of what a Pty hands it, -1 for what it has not.
 struct KonceHry {
     int roury[3] = {-1, -1, -1};  // standard input, output and error
@@ -320,7 +346,7 @@ Pty::Pty(const Zapojeni& zapojeni)
     if (!ozvano)
         ADD_FAILURE() << "the terminal never echoed the keys typed before the game: \""
                       << Cecko(zapojeni_.predem) << "\"\n"
-                      << Ukaz();
+                      << Ukaz() << Prislo(Bajty());
     uvolneni_.Zavri();
 }
 
@@ -573,36 +599,6 @@ std::string Pty::ProcSkoncilo() const
         return "the game ended first, with " + Popis(potomek_.Vysledek());
     return "the bound passed first (" + Popis(LimitCekani) + ")";
 }
-
-namespace {
-
-// The last of the bytes that the terminal got, for a message, as C writes
-// them. Under Wine each control sequence is put in {}: Wine's console sends
-// those of its own, and the game nothing but its text there.
-std::string Prislo(const std::string& bajty)
-{
-    const std::size_t nejvic = 400;
-    const std::size_t od = bajty.size() > nejvic ? bajty.size() - nejvic : 0;
-    const std::string konec = bajty.substr(od);
-    std::string text = "the terminal got " + std::to_string(bajty.size()) + " bytes" +
-                       (od > 0 ? ", the last " + std::to_string(nejvic) : "") +
-                       (SekvenceKonzoleWine() ? " ({} Wine's console's own)" : "") + ": \"" +
-                       (od > 0 ? "..." : "");
-    if (!SekvenceKonzoleWine())
-        return text + Cecko(konec) + "\"\n";
-    // CSI, OSC (to BEL or ST), or ESC and one character.
-    static const std::regex sekvence(
-        "\033(\\[[0-?]*[ -/]*[@-~]|\\][^\a\033]*(\a|\033\\\\)?|[^\\[\\]])");
-    std::size_t kde = 0;
-    for (std::sregex_iterator i(konec.begin(), konec.end(), sekvence), dal; i != dal; ++i) {
-        const auto zacatek = static_cast<std::size_t>(i->position());
-        text += Cecko(konec.substr(kde, zacatek - kde)) + "{" + Cecko(i->str()) + "}";
-        kde = zacatek + static_cast<std::size_t>(i->length());
-    }
-    return text + Cecko(konec.substr(kde)) + "\"\n";
-}
-
-}  // namespace
 
 // What the test has typed and given, what came back on the terminal, and
 // what came through the pipes.
