@@ -8,7 +8,11 @@
 
 Tok& Tok::Text(const std::string& text)
 {
-    return Bajty(RozlozKonceRadku(text));
+    const std::size_t cislo = text.find('#');
+    if (cislo == std::string::npos)
+        return Bajty(RozlozKonceRadku(text));
+    Bajty(RozlozKonceRadku(text.substr(0, cislo))).Cislo();
+    return Text(text.substr(cislo + 1));
 }
 
 Tok& Tok::Cislo()

@@ -15,7 +15,8 @@
 // a clear's.
 class Tok {
 public:
-    // Text of the game's, each line feed as the terminal turns it: CR LF.
+    // Text of the game's, each line feed as the terminal turns it: CR LF;
+    // each # a number the computer drew, as Cislo.
     Tok& Text(const std::string& text);
     // A number the computer drew: one digit or more.
     Tok& Cislo();

@@ -56,11 +56,14 @@ template <typename Pripad, std::size_t N> auto VeJazycich(const Pripad (&pripady
         ::testing::Values("C"s, "cs_CZ.UTF-8"s, std::string(ChybejiciJazyk)));
 }
 
-// Points a failure of the case at its row in the table, and shows its input.
+// Points a failure of the case at its row in the table, and shows its input
+// and what the marks of its story mean.
 template <typename Pripad>::testing::ScopedTrace NaRadku(const Pripad& pripad)
 {
     return ::testing::ScopedTrace(
-        pripad.soubor, pripad.radek, "the case's row; its input \"" + Cecko(pripad.vstup) + "\"");
+        pripad.misto.soubor,
+        pripad.misto.radek,
+        "the case's row; its input \"" + Cecko(pripad.vstup) + "\"; in a story " + ZNACKY);
 }
 
 // What keeps the game from running under the locale jazyk here: a locale
@@ -100,12 +103,16 @@ protected:
 };
 
 struct Hra {
+    // Each row names the type, Hra{...} (pripady.h's Misto).
+    explicit Hra(
+        const char* nazev_, std::string vstup_, const char* pribeh_, Misto misto_ = Misto())
+        : nazev(nazev_), vstup(std::move(vstup_)), pribeh(pribeh_), misto(misto_)
+    {
+    }
     const char* nazev;
     std::string vstup;
     const char* pribeh;
-    // Where the case stands in its table.
-    const char* soubor = __builtin_FILE();
-    int radek = __builtin_LINE();
+    Misto misto;  // where the case stands in its table
 };
 
 class HraTest : public VJazyceTest<Hra> {};
@@ -123,37 +130,39 @@ TEST_P(HraTest, TellsTheExpectedStory)
 
 // The prompt for a position is printed again for every rejected entry.
 const Hra Zadani[] = {
-    {"plain_game", "5\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
-    {"bounds_1_and_12_accepted", "0\n13\n-5\n12\n1\n5\nN\n", "B 1 1 1 1 2 3 R12,1,5 Q"},
-    {"number_already_chosen", "4\n4\n4\n6\n6\n4\n9\nn\n", "B 1 2 2 2 3 3 3 R4,6,9 Q"},
-    {"empty_and_blank_lines_wait", "\n\n5\n \t \n\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
-    {"text_instead_of_a_number", "abc\n5\nx7\n-\n7\n12\nn\n", "B 1 1 2 2 2 3 R5,7,12 Q"},
-    {"number_too_large_for_int", "99999999999\n-99999999999\n3\n2\n1\nn\n", "B 1 1 1 2 3 R3,2,1 Q"},
-    {"several_numbers_on_one_line", "1 2 3\n4 5\n6\nn\n", "B 1 2 3 R1,4,6 Q"},
-    {"leading_number_taken", "7abc\n3.5\n+9\nn\n", "B 1 2 3 R7,3,9 Q"},
-    {"blanks_before_number", "   8\n\t10\n 11 \nn\n", "B 1 2 3 R8,10,11 Q"},
-    {"crlf_lines", "1\r\n2\r\n3\r\nn\r\n", "B 1 2 3 R1,2,3 Q"},
-    {"negative_that_would_wrap_to_a_pick",
-     "-4294967291\n-4294967290\n5\n6\n7\nn\n",
-     "B 1 1 1 2 3 R5,6,7 Q"},
-    {"leading_zeros_are_decimal", "012\n08\n0x5\n5\nn\n", "B 1 2 3 3 R12,8,5 Q"},
+    Hra{"plain_game", "5\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
+    Hra{"bounds_1_and_12_accepted", "0\n13\n-5\n12\n1\n5\nN\n", "B 1 1 1 1 2 3 R12,1,5 Q"},
+    Hra{"number_already_chosen", "4\n4\n4\n6\n6\n4\n9\nn\n", "B 1 2 2 2 3 3 3 R4,6,9 Q"},
+    Hra{"empty_and_blank_lines_wait", "\n\n5\n \t \n\n7\n12\nn\n", "B 1 2 3 R5,7,12 Q"},
+    Hra{"text_instead_of_a_number", "abc\n5\nx7\n-\n7\n12\nn\n", "B 1 1 2 2 2 3 R5,7,12 Q"},
+    Hra{"number_too_large_for_int",
+        "99999999999\n-99999999999\n3\n2\n1\nn\n",
+        "B 1 1 1 2 3 R3,2,1 Q"},
+    Hra{"several_numbers_on_one_line", "1 2 3\n4 5\n6\nn\n", "B 1 2 3 R1,4,6 Q"},
+    Hra{"leading_number_taken", "7abc\n3.5\n+9\nn\n", "B 1 2 3 R7,3,9 Q"},
+    Hra{"blanks_before_number", "   8\n\t10\n 11 \nn\n", "B 1 2 3 R8,10,11 Q"},
+    Hra{"crlf_lines", "1\r\n2\r\n3\r\nn\r\n", "B 1 2 3 R1,2,3 Q"},
+    Hra{"negative_that_would_wrap_to_a_pick",
+        "-4294967291\n-4294967290\n5\n6\n7\nn\n",
+        "B 1 1 1 2 3 R5,6,7 Q"},
+    Hra{"leading_zeros_are_decimal", "012\n08\n0x5\n5\nn\n", "B 1 2 3 3 R12,8,5 Q"},
 };
 INSTANTIATE_TEST_SUITE_P(Entries, HraTest, VeJazycich(Zadani), PodleNazvu());
 
 // The question is asked until the first non-blank character is a, A, n or N.
 const Hra Odpovedi[] = {
-    {"other_answers_ask_again", "1\n2\n3\ny\nx\n1\n\n  \nj\nn\n", "B 1 2 3 R1,2,3 Q Q Q Q Q"},
-    {"nul_byte_is_no_answer", "1\n2\n3\n\0\nn\n"s, "B 1 2 3 R1,2,3 Q Q"},
-    {"a_plays_again_with_all_numbers_free",
-     "1\n2\n3\na\n1\n2\n3\nn\n",
-     "B 1 2 3 R1,2,3 Q B 1 2 3 R1,2,3 Q"},
-    {"first_letter_counts",
-     "1\n2\n3\nano\n4\n5\n6\n  Ano\n7\n8\n9\nNe\n",
-     "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q"},
-    {"answer_line_rest_discarded",
-     "1\n2\n3\nA 5\n4\n5\n6\nn\n",
-     "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q"},
-    {"input_after_n_is_left_unread", "1\n2\n3\nn\n4\n5\n6\n", "B 1 2 3 R1,2,3 Q"},
+    Hra{"other_answers_ask_again", "1\n2\n3\ny\nx\n1\n\n  \nj\nn\n", "B 1 2 3 R1,2,3 Q Q Q Q Q"},
+    Hra{"nul_byte_is_no_answer", "1\n2\n3\n\0\nn\n"s, "B 1 2 3 R1,2,3 Q Q"},
+    Hra{"a_plays_again_with_all_numbers_free",
+        "1\n2\n3\na\n1\n2\n3\nn\n",
+        "B 1 2 3 R1,2,3 Q B 1 2 3 R1,2,3 Q"},
+    Hra{"first_letter_counts",
+        "1\n2\n3\nano\n4\n5\n6\n  Ano\n7\n8\n9\nNe\n",
+        "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q"},
+    Hra{"answer_line_rest_discarded",
+        "1\n2\n3\nA 5\n4\n5\n6\nn\n",
+        "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q"},
+    Hra{"input_after_n_is_left_unread", "1\n2\n3\nn\n4\n5\n6\n", "B 1 2 3 R1,2,3 Q"},
 };
 INSTANTIATE_TEST_SUITE_P(Replay, HraTest, VeJazycich(Odpovedi), PodleNazvu());
 
@@ -161,31 +170,31 @@ INSTANTIATE_TEST_SUITE_P(Replay, HraTest, VeJazycich(Odpovedi), PodleNazvu());
 // A last line without its line feed is still an entry, whatever it holds: a
 // rejected one gets its prompt again before the end.
 const Hra KonceVstupu[] = {
-    {"at_first_prompt", "", "B 1 LF"},
-    {"after_blank_lines", "\n\n  \n", "B 1 LF"},
-    {"after_lines_of_any_white_space", "5\n7\n\f\n\v\n \t\r\n", "B 1 2 3 LF"},
-    {"at_second_prompt", "5\n", "B 1 2 LF"},
-    {"after_rejected_entry", "5\n5\n0\n", "B 1 2 2 2 LF"},
-    {"last_number_without_line_feed", "1\n2\n3", "B 1 2 3 R1,2,3 Q LF"},
-    {"last_number_then_text", "1\n2\n3xyz", "B 1 2 3 R1,2,3 Q LF"},
-    {"at_replay_question", "1\n2\n3\n", "B 1 2 3 R1,2,3 Q LF"},
-    {"after_invalid_answer", "1\n2\n3\nx\n\n", "B 1 2 3 R1,2,3 Q Q LF"},
-    {"n_without_line_feed", "1\n2\n3\nn", "B 1 2 3 R1,2,3 Q"},
-    {"last_answer_invalid", "1\n2\n3\nx", "B 1 2 3 R1,2,3 Q Q LF"},
-    {"in_second_game", "1\n2\n3\na\n4\n", "B 1 2 3 R1,2,3 Q B 1 2 LF"},
+    Hra{"at_first_prompt", "", "B 1 LF"},
+    Hra{"after_blank_lines", "\n\n  \n", "B 1 LF"},
+    Hra{"after_lines_of_any_white_space", "5\n7\n\f\n\v\n \t\r\n", "B 1 2 3 LF"},
+    Hra{"at_second_prompt", "5\n", "B 1 2 LF"},
+    Hra{"after_rejected_entry", "5\n5\n0\n", "B 1 2 2 2 LF"},
+    Hra{"last_number_without_line_feed", "1\n2\n3", "B 1 2 3 R1,2,3 Q LF"},
+    Hra{"last_number_then_text", "1\n2\n3xyz", "B 1 2 3 R1,2,3 Q LF"},
+    Hra{"at_replay_question", "1\n2\n3\n", "B 1 2 3 R1,2,3 Q LF"},
+    Hra{"after_invalid_answer", "1\n2\n3\nx\n\n", "B 1 2 3 R1,2,3 Q Q LF"},
+    Hra{"n_without_line_feed", "1\n2\n3\nn", "B 1 2 3 R1,2,3 Q"},
+    Hra{"last_answer_invalid", "1\n2\n3\nx", "B 1 2 3 R1,2,3 Q Q LF"},
+    Hra{"in_second_game", "1\n2\n3\na\n4\n", "B 1 2 3 R1,2,3 Q B 1 2 LF"},
 };
 INSTANTIATE_TEST_SUITE_P(EndOfInput, HraTest, VeJazycich(KonceVstupu), PodleNazvu());
 
 const Hra OdmitnutePosledni[] = {
-    {"out_of_range_high", "13", "B 1 1 LF"},
-    {"out_of_range_low", "0", "B 1 1 LF"},
-    {"negative", "-5", "B 1 1 LF"},
-    {"too_large_for_int", "99999999999", "B 1 1 LF"},
-    {"lone_plus", "+", "B 1 1 LF"},
-    {"lone_minus", "-", "B 1 1 LF"},
-    {"text", "abc", "B 1 1 LF"},
-    {"already_chosen", "4\n4", "B 1 2 2 LF"},
-    {"text_at_third_prompt", "1\n2\nabc", "B 1 2 3 3 LF"},
+    Hra{"out_of_range_high", "13", "B 1 1 LF"},
+    Hra{"out_of_range_low", "0", "B 1 1 LF"},
+    Hra{"negative", "-5", "B 1 1 LF"},
+    Hra{"too_large_for_int", "99999999999", "B 1 1 LF"},
+    Hra{"lone_plus", "+", "B 1 1 LF"},
+    Hra{"lone_minus", "-", "B 1 1 LF"},
+    Hra{"text", "abc", "B 1 1 LF"},
+    Hra{"already_chosen", "4\n4", "B 1 2 2 LF"},
+    Hra{"text_at_third_prompt", "1\n2\nabc", "B 1 2 3 3 LF"},
 };
 INSTANTIATE_TEST_SUITE_P(LastLineRejected, HraTest, VeJazycich(OdmitnutePosledni), PodleNazvu());
 
@@ -234,10 +243,19 @@ TEST(Hra, WritesItsTextWithThePlatformsLineEnds)
 
 // A line of Ctrl-Z alone (0x1A), at a prompt or at the question.
 struct CtrlZ {
+    // Each row names the type, CtrlZ{...} (pripady.h's Misto).
+    explicit CtrlZ(
+        const char* nazev_, std::string vstup_, const char* naWindows_, std::string jinde_,
+        Misto misto_ = Misto())
+        : nazev(nazev_), vstup(std::move(vstup_)), naWindows(naWindows_), jinde(std::move(jinde_)),
+          misto(misto_)
+    {
+    }
     const char* nazev;
     std::string vstup;
     const char* naWindows;  // the story: where Windows reads the line as the end of text
-    const char* jinde;      // and where it is a byte like any other, of a rejected entry
+    std::string jinde;      // and where it is a byte like any other, of a rejected entry
+    Misto misto;            // where the case stands in its table
 };
 
 class HraCtrlZ : public ::testing::TestWithParam<CtrlZ> {};
@@ -248,8 +266,9 @@ class HraCtrlZ : public ::testing::TestWithParam<CtrlZ> {};
 TEST_P(HraCtrlZ, ALineOfCtrlZAloneEndsTheInputOnWindows)
 {
     const CtrlZ& c = GetParam();
+    const auto radek = NaRadku(c);
     const Beh beh = Spust(c.vstup);
-    EXPECT_EQ(Pribeh(beh.vystup), PodWine() ? c.naWindows : c.jinde);
+    EXPECT_EQ(Pribeh(beh.vystup), PodWine() ? std::string(c.naWindows) : c.jinde);
     EXPECT_EQ(beh.status, 0);
     EXPECT_EQ(beh.chyby, "");
 }
@@ -434,14 +453,20 @@ std::string TisiceHer()
 // system's reason, instead of playing on into nowhere; and so does input that
 // cannot be read. Never is that taken for the end of input.
 struct Selhani {
+    // Each row names the type, Selhani{...} (pripady.h's Misto).
+    explicit Selhani(
+        const char* nazev_, Volby volby_, std::string vstup_, int chyba_,
+        const char* pribeh_ = nullptr, Misto misto_ = Misto())
+        : nazev(nazev_), volby(std::move(volby_)), vstup(std::move(vstup_)), chyba(chyba_),
+          pribeh(pribeh_), misto(misto_)
+    {
+    }
     const char* nazev;
     Volby volby;
     std::string vstup;
-    int chyba;                     // the errno whose text the game must give
-    const char* pribeh = nullptr;  // what standard output tells, where it is read whole
-    // Where the case stands in its table.
-    const char* soubor = __builtin_FILE();
-    int radek = __builtin_LINE();
+    int chyba;           // the errno whose text the game must give
+    const char* pribeh;  // what standard output tells, where it is read whole; nullptr: not read
+    Misto misto;         // where the case stands in its table
 };
 
 Volby Podminky(Vystup vystup, Podani podani = Podani::Hned, Zdroj zdroj = Zdroj::Roura)
@@ -467,9 +492,10 @@ TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
     EXPECT_EQ(beh.status, 1);
     // The Windows C runtime tells a gone reader as "Invalid argument".
     if (PodWine()) {
-        EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
+        EXPECT_TRUE(std::regex_match(beh.chyby, std::regex(Vyraz(DUVOD) + "[^\n]+\n")))
+            << beh.chyby;
     } else {
-        EXPECT_EQ(beh.chyby, "loterie: " + std::string(std::strerror(s.chyba)) + "\n");
+        EXPECT_EQ(beh.chyby, DUVOD + std::string(std::strerror(s.chyba)) + "\n");
     }
     if (s.pribeh != nullptr) {
         EXPECT_EQ(Pribeh(beh.vystup), s.pribeh);
@@ -477,42 +503,51 @@ TEST_P(SelhaniTest, EndsWithTheReasonAndStatus1)
 }
 
 const Selhani VystupyNaNic[] = {
-    {"full_disk", Podminky(Vystup::Plny), TisiceHer(), ENOSPC},
-    {"closed", Podminky(Vystup::Zavreny), TisiceHer(), EBADF},
-    {"reader_gone_sigpipe_ignored", Podminky(Vystup::Utnuta), TisiceHer(), EPIPE},
+    Selhani{"full_disk", Podminky(Vystup::Plny), TisiceHer(), ENOSPC},
+    Selhani{"closed", Podminky(Vystup::Zavreny), TisiceHer(), EBADF},
+    Selhani{"reader_gone_sigpipe_ignored", Podminky(Vystup::Utnuta), TisiceHer(), EPIPE},
     // The prompt goes out before the game waits, so the loss is told while
     // the input is still to come.
-    {"full_disk_while_input_is_held_back", Podminky(Vystup::Plny, Podani::Nikdy), "", ENOSPC},
+    Selhani{
+        "full_disk_while_input_is_held_back", Podminky(Vystup::Plny, Podani::Nikdy), "", ENOSPC},
     // The line feed left at the end of input is the run's last write.
-    {"reader_gone_before_the_end_of_input", Podminky(Vystup::Utnuta, Podani::PriCteni), "", EPIPE},
+    Selhani{
+        "reader_gone_before_the_end_of_input",
+        Podminky(Vystup::Utnuta, Podani::PriCteni),
+        "",
+        EPIPE},
 };
 INSTANTIATE_TEST_SUITE_P(Output, SelhaniTest, VeJazycich(VystupyNaNic), PodleNazvu());
 
 const Selhani NecitelneVstupy[] = {
     // The prompt with not one byte more: no line end, no clear.
-    {"directory", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar), "", EISDIR, "B 1"},
-    {"open_for_writing_only",
-     Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis),
-     "",
-     EBADF,
-     "B 1"},
+    Selhani{"directory", Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar), "", EISDIR, "B 1"},
+    Selhani{
+        "open_for_writing_only",
+        Podminky(Vystup::Roura, Podani::Hned, Zdroj::JenZapis),
+        "",
+        EBADF,
+        "B 1"},
     // A read that fails later, at every kind of prompt, is no end of input
     // either.
-    {"reset_at_the_third_number",
-     Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
-     "5\n7\n",
-     ECONNRESET,
-     "B 1 2 3"},
-    {"reset_at_the_replay_question",
-     Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
-     "5\n7\n12\n",
-     ECONNRESET,
-     "B 1 2 3 R5,7,12 Q"},
-    {"reset_in_the_second_game",
-     Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
-     "5\n7\n12\na\n",
-     ECONNRESET,
-     "B 1 2 3 R5,7,12 Q B 1"},
+    Selhani{
+        "reset_at_the_third_number",
+        Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
+        "5\n7\n",
+        ECONNRESET,
+        "B 1 2 3"},
+    Selhani{
+        "reset_at_the_replay_question",
+        Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
+        "5\n7\n12\n",
+        ECONNRESET,
+        "B 1 2 3 R5,7,12 Q"},
+    Selhani{
+        "reset_in_the_second_game",
+        Podminky(Vystup::Roura, Podani::Hned, Zdroj::Utrzeny),
+        "5\n7\n12\na\n",
+        ECONNRESET,
+        "B 1 2 3 R5,7,12 Q B 1"},
 };
 INSTANTIATE_TEST_SUITE_P(Input, SelhaniTest, VeJazycich(NecitelneVstupy), PodleNazvu());
 
@@ -619,7 +654,7 @@ TEST(Hra, TellsTheReasonInOneWrite)
     for (const auto& [vystup, zdroj, chyba] :
          {std::tuple{Vystup::Roura, Zdroj::Adresar, EISDIR},
           std::tuple{Vystup::Plny, Zdroj::Roura, ENOSPC}}) {
-        const std::string duvod = "loterie: " + std::string(std::strerror(chyba));
+        const std::string duvod = DUVOD + std::string(std::strerror(chyba));
         const auto [beh, zapisy] =
             SeZapisy("", Podminky(vystup, Podani::Hned, zdroj), STDERR_FILENO);
         EXPECT_EQ(beh.chyby, duvod + "\n");
@@ -718,7 +753,7 @@ Stranka Precti(const std::string& html)
 std::vector<std::string> RadkyDesky(const std::string& vystup)
 {
     std::vector<std::string> radky;
-    for (std::string radek : Radky(vystup.substr(0, vystup.find("Vyberte")))) {
+    for (std::string radek : Radky(vystup.substr(0, vystup.find(Vyzva(1))))) {
         radek.erase(radek.find_last_not_of(' ') + 1);
         if (!radek.empty())
             radky.push_back(radek);
@@ -750,11 +785,7 @@ TEST_P(HraStranka, ShowsTheGamesOwnTexts)
         zprava += radek + "\n";
     EXPECT_EQ(Pribeh("\n" + zprava + "\n"), "R5,7,12") << zprava;
     for (const std::string& text :
-         {"Vyberte 1. cislo: "s,
-          "Vyberte 2. cislo: "s,
-          "Vyberte 3. cislo: "s,
-          std::string(OTAZKA),
-          "loterie: "s})
+         {Vyzva(1), Vyzva(2), Vyzva(3), std::string(OTAZKA), std::string(DUVOD)})
         EXPECT_NE(
             std::find(stranka.citace.begin(), stranka.citace.end(), text), stranka.citace.end())
             << "the page never quotes \"" << text << "\"; it quotes "
@@ -954,7 +985,8 @@ TEST_P(HraStatus, IsTheOneThePageListsItUnder)
             << ", ends with " << JakoShell(beh) << " (status " << beh.status << ", signal "
             << beh.signal << ")";
         if (status == 1)
-            EXPECT_TRUE(std::regex_match(beh.chyby, std::regex("loterie: [^\n]+\n"))) << beh.chyby;
+            EXPECT_TRUE(std::regex_match(beh.chyby, std::regex(Vyraz(DUVOD) + "[^\n]+\n")))
+                << beh.chyby;
         else
             EXPECT_EQ(beh.chyby, "");
     }
@@ -1057,7 +1089,7 @@ std::string PridanoKNecitelnemu()
 std::string JazykDuvodu()
 {
     const Beh beh = Spust(TisiceHer(), VJazyce(Podminky(Vystup::Plny), "cs_CZ.UTF-8"));
-    return beh.chyby == "loterie: " + std::string(std::strerror(ENOSPC)) + "\n"
+    return beh.chyby == DUVOD + std::string(std::strerror(ENOSPC)) + "\n"
                ? "English"
                : "the reason " + beh.chyby;
 }
@@ -1240,7 +1272,7 @@ TEST(Harness, LeavesNothingOfFaketimeInSharedMemory)
     PRESKOC_KDYZ(ChybiProc());
     Volby volby;
     // Given up at its first prompt, which it waits at for ever.
-    volby.vzdejPo = "Vyberte 1. cislo: ";
+    volby.vzdejPo = Vyzva(1);
     volby.predpona = {"faketime", "-f", "2026-12-15 12:00:00"};
     volby.podani = Podani::Nikdy;
     const Beh beh = Spust("", volby);

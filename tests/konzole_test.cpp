@@ -12,6 +12,7 @@
 
 #include "konzole.h"
 #include "pripady.h"
+#include "texty.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -72,17 +73,7 @@ TEST_F(Konzole, BoardPrintsRightAlignedCellsAndEmptyLines)
     int pole[4][3];
     InitPole(pole, 4);
     VypisPole(pole, 4);
-    EXPECT_EQ(
-        Vystup(),
-        " 1    2    3   \n"
-        "\n"
-        " 4    5    6   \n"
-        "\n"
-        " 7    8    9   \n"
-        "\n"
-        "10   11   12   \n"
-        "\n"
-        "\n");
+    EXPECT_EQ(Vystup(), DESKA);
 }
 
 TEST_F(Konzole, PickPrintsEachNumberFollowedByASpace)
@@ -285,7 +276,7 @@ TEST_F(Konzole, CekejNaVstupEndsTheProgramWhenInputCannotBeRead)
 {
     for (const auto& [chyba, duvod] :
          {std::pair{EIO, std::string(std::strerror(EIO))},
-          std::pair{0, std::string("chyba cteni")}}) {
+          std::pair{0, std::string(CHYBA_CTENI)}}) {
         EXPECT_EXIT(
             {
                 VadnyVstup vadny(chyba);
@@ -294,7 +285,7 @@ TEST_F(Konzole, CekejNaVstupEndsTheProgramWhenInputCannotBeRead)
                 CekejNaVstup();
             },
             ::testing::ExitedWithCode(1),
-            "^loterie: " + duvod + "\n$")
+            "^" + std::string(DUVOD) + duvod + "\n$")
             << "errno " << chyba;
     }
 }
@@ -394,8 +385,8 @@ TEST_F(Konzole, OdesliEndsTheProgramWhenOutputIsLost)
     };
     const Pripad pripady[] = {
         {"write_fails", false, ENOSPC, std::strerror(ENOSPC)},
-        {"write_fails_without_errno", false, 0, "chyba zapisu"},
-        {"flush_fails_without_errno", true, 0, "chyba zapisu"},
+        {"write_fails_without_errno", false, 0, CHYBA_ZAPISU},
+        {"flush_fails_without_errno", true, 0, CHYBA_ZAPISU},
     };
     for (const Pripad& p : pripady) {
         EXPECT_EXIT(
@@ -410,7 +401,7 @@ TEST_F(Konzole, OdesliEndsTheProgramWhenOutputIsLost)
                 Odesli();
             },
             ::testing::ExitedWithCode(1),
-            "^loterie: " + p.duvod + "\n$")
+            "^" + std::string(DUVOD) + p.duvod + "\n$")
             << p.nazev;
     }
 }

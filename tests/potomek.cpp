@@ -20,6 +20,7 @@
 #include "lhuty.h"
 #include "prostredi.h"
 #include "sledovani.h"
+#include "wine.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ namespace {
 
 // More output than any scripted game writes: the game is looping.
 const std::size_t NejvicVystupu = 64U << 20;
-
-// Runs started in all under Wine, where a run that never began is run again.
-const int PokusuPodWine = 3;
 
 }  // namespace
 
@@ -279,13 +277,11 @@ void Potomek::Zahaj()
     }
 }
 
-// Under load, Wine now and then ends a program before it ran, or fails
-// itself as the program ends; the driver tells such an end from the game's.
-// Such a run is started again; a fault that ends it so every time still
-// fails.
+// A run that Wine ended, as the driver tells from what it saw (wine.h's
+// KonecWine), is started again where wine.h says so.
 bool Potomek::Znovu()
 {
-    if (!PodWine() || pokusu_ >= PokusuPodWine || jak_ != Konec::Sam || !vinouWine_(odchod_))
+    if (!ZnovuPoWine(pokusu_) || jak_ != Konec::Sam || !vinouWine_(odchod_))
         return false;
     Zahaj();
     return pid_ > 0;

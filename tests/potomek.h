@@ -102,15 +102,16 @@ bool Pockej(pid_t pid, Cas konec, int* status);
 // A started command, the test's ends of its streams, what has come out of
 // them and what is still to go in. Its drivers decide what to give it and
 // when to look; the loop, the cap on its output, its end, and a start again
-// of a run that Wine ended before the game began are all here.
+// of a run that Wine ended (as wine.h decides) are all here.
 class Potomek {
 public:
     // Makes the test's ends of the child's streams, adding each with
     // Pridej, and forks the child, which puts its own ends in place and runs
     // the command. The child's pid, or -1 (errno set) where it cannot.
     using Zahajeni = std::function<pid_t(Potomek&)>;
-    // Whether a run that has ended under Wine was ended by Wine, not by the
-    // game; odchod tells how it ended.
+    // Whether a run that has ended was ended by Wine, not by the game
+    // (wine.h's KonecWine, given what the driver saw); odchod tells how it
+    // ended.
     using VinouWine = std::function<bool(const Odchod& odchod)>;
     // What a read of a stream brought, as it came.
     using Prijem = std::function<void(const char*, std::size_t)>;
@@ -155,8 +156,8 @@ public:
     // Reads and writes until hotovo() holds, or konec passes. hotovo is asked
     // before every wait and may change what the next one waits for. Once
     // the child has closed every stream read, it is reaped (within konec) and
-    // nothing more comes: under Wine, a run that Wine ended is started again,
-    // at most twice. hotovo()'s last answer.
+    // nothing more comes, unless a run that Wine ended is started again
+    // (wine.h's ZnovuPoWine). hotovo()'s last answer.
     bool Dokud(const std::function<bool()>& hotovo, Cas konec);
 
     // Notes how the run ended, or is to be ended; the first way noted counts.

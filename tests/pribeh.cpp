@@ -68,10 +68,8 @@ bool JeVyber(const std::array<int, 3>& cisla)
 
 std::string Pribeh(const std::string& vystup, std::vector<Zprava>* zpravy)
 {
-    static const std::regex zprava("\nPocet uhodnutych cisel: (\\d+)\n"
-                                   "Vami vybrana cisla: (\\d+) (\\d+) (\\d+) \n"
-                                   "Cisla vybrana pocitacem: (\\d+) (\\d+) (\\d+) \n\n");
-    static const std::regex vyzva("Vyberte ([123])\\. cislo: ");
+    static const std::regex zprava(Vyraz(ZPRAVA, std::vector<std::string>(7, "([0-9]+)")));
+    static const std::regex vyzva(Vyraz(VYZVA, {"([123])"}));
     const std::string deska = DESKA;
     const std::string otazka = OTAZKA;
 

@@ -8,14 +8,7 @@
 #include <string>
 #include <vector>
 
-// The game's fixed texts, exactly as it prints them: the board of 1 to 12
-// and the replay question.
-inline constexpr const char* DESKA = " 1    2    3   \n\n"
-                                     " 4    5    6   \n\n"
-                                     " 7    8    9   \n\n"
-                                     "10   11   12   \n\n"
-                                     "\n";
-inline constexpr const char* OTAZKA = "Chcete hrat znovu (A/N)? ";
+#include "texty.h"
 
 // The text with every CR LF (a terminal's or Windows' line end) folded to LF.
 std::string SlozKonceRadku(const std::string& text);
@@ -34,6 +27,12 @@ std::string Ukazka(const std::string& text);
 // for a failure message: "5\r7\x04".
 std::string Cecko(const std::string& text);
 
+// What the marks of a story mean (see Pribeh), for a failure message.
+inline constexpr const char* ZNACKY =
+    "B is the board, 1 2 3 the prompt for that position, R5,7,12 a report of that pick, Q the "
+    "replay question, LF the line feed left at the end of input, ?<text> text the game has no "
+    "business printing, where the story stops";
+
 struct Zprava {
     int pocet = 0;
     std::array<int, 3> hrac{};
@@ -42,7 +41,7 @@ struct Zprava {
 
 // The output as words separated by spaces:
 //   B             the board
-//   1, 2, 3       the prompt "Vyberte k. cislo: "
+//   1, 2, 3       the prompt for that position
 //   R5,7,12       a report, with the player's pick
 //   Q             the replay question
 //   LF            the line feed left at end of input

@@ -8,6 +8,20 @@
 #include <tuple>
 #include <utility>
 
+// Where a case stands in its table, for a failure message to point at. A
+// case's type takes it as the last, defaulted argument of an explicit
+// constructor, and each row names the type (Hra{...}): the default is then
+// worked out on the row itself. For a bare {...} in an array g++ takes the
+// table's closing brace for the call, and explicit refuses that form.
+struct Misto {
+    explicit Misto(const char* soubor_ = __builtin_FILE(), int radek_ = __builtin_LINE())
+        : soubor(soubor_), radek(radek_)
+    {
+    }
+    const char* soubor;
+    int radek;
+};
+
 // Prints a case by its nazev, wherever GoogleTest shows it ("where
 // GetParam() = ..."). It is found for the cases of a suite that keeps them
 // in an inline unnamed namespace: the cases are then the file's own, and

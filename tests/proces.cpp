@@ -12,6 +12,7 @@
 
 #include "pribeh.h"
 #include "sledovani.h"
+#include "wine.h"
 
 namespace {
 
@@ -201,8 +202,8 @@ private:
         case Podani::PriCteni:
             break;
         }
-        return PodWine() ? !potomek_.Prijato(proudVystupu_).empty()
-                         : CekaVeVolani(potomek_.Pid(), Cekani::NaVstup);
+        return CekaniPodlePrvnihoVystupu() ? !potomek_.Prijato(proudVystupu_).empty()
+                                           : CekaVeVolani(potomek_.Pid(), Cekani::NaVstup);
     }
 
     // When the output is read: at once, or for a late reader once the game
@@ -228,16 +229,12 @@ private:
         hracuvKonec_.Zavri();
     }
 
-    // Wine's end, not the game's: status 1 before a byte is written (the game
-    // itself always writes the board or its reason first), or Wine's loader
-    // failing as the program exits, which it tells on standard error.
+    // Wine's end, not the game's (wine.h): nothing of the game's is a byte
+    // of either pipe.
     bool VinouWine(const Odchod& odchod) const
     {
         const std::string& chyby = potomek_.Prijato(proudChyb_);
-        if (odchod.status == 1)
-            return potomek_.Prijato(proudVystupu_).empty() && chyby.empty();
-        return odchod.status == 127 &&
-               chyby.find("Inconsistency detected by ld.so") != std::string::npos;
+        return KonecWine(odchod, potomek_.Prijato(proudVystupu_).empty() && chyby.empty(), chyby);
     }
 
     const std::vector<std::string> prikaz_;
@@ -345,11 +342,11 @@ const Nedostatek& ChybiPohledDoProc()
 
 Nedostatek ChybiCekaniNaVstup()
 {
-    return PodWine() ? std::nullopt : ChybiPohledDoProc();
+    return CekaniPodlePrvnihoVystupu() ? std::nullopt : ChybiPohledDoProc();
 }
 
 Nedostatek ChybiVolani()
 {
-    return PodWine() ? "where Wine's process waits is not visible from outside"
-                     : ChybiPohledDoProc();
+    const Nedostatek podWine = ChybiVolaniPodWine();
+    return podWine ? podWine : ChybiPohledDoProc();
 }

@@ -17,6 +17,8 @@
 #include "lhuty.h"
 #include "pribeh.h"
 #include "prostredi.h"
+#include "texty.h"
+#include "wine.h"
 
 namespace {
 
@@ -28,14 +30,20 @@ char Znak(const VTermScreenCell& bunka)
     return znak == 0 ? ' ' : znak < 0x80 ? static_cast<char>(znak) : '?';
 }
 
+// The text with its trailing blanks cut off.
+std::string BezMezerNaKonci(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 // The row of cells, its trailing blanks cut off.
 std::string Text(const VTermScreenCell* bunky, int sloupcu)
 {
     std::string text;
     for (int i = 0; i < sloupcu; ++i)
         text += Znak(bunky[i]);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return BezMezerNaKonci(text);
 }
 
 // The first radku rows of a rendered screen, as Text gives each.
@@ -51,27 +59,42 @@ Obrazovka RadkyObrazovky(VTermScreen* obrazovka, int radku)
     return radky;
 }
 
-// The row of vzor as a regular expression: # a number, all else itself.
-std::regex Vyraz(const std::string& vzor)
+// The first radku rows of a rendered screen as the lines they show: a row
+// written to its last column goes on in the next one, as the terminal wraps
+// a line there (no text of the game fills a row exactly to its end and
+// then ends the line). Each line's trailing blanks are cut off; zacatky
+// gets the row each line starts on.
+Obrazovka RadkyZalomene(VTermScreen* obrazovka, int radku, std::vector<int>* zacatky)
 {
-    std::string vyraz;
-    for (char znak : vzor) {
-        if (znak == '#')
-            vyraz += "[0-9]+";
-        else if (std::string("\\^$.|?*+()[]{}").find(znak) != std::string::npos)
-            vyraz += std::string("\\") + znak;
-        else
-            vyraz += znak;
+    Obrazovka radky;
+    bool pokracuje = false;
+    for (int radek = 0; radek < radku; ++radek) {
+        std::string text;
+        VTermScreenCell bunka{};
+        for (int sloupec = 0; sloupec < Sloupcu; ++sloupec) {
+            vterm_screen_get_cell(obrazovka, VTermPos{radek, sloupec}, &bunka);
+            text += Znak(bunka);
+        }
+        if (pokracuje) {
+            radky.back() += text;
+        } else {
+            radky.push_back(text);
+            zacatky->push_back(radek);
+        }
+        pokracuje = bunka.chars[0] != 0;
     }
-    return std::regex(vyraz);
+    for (std::string& radek : radky)
+        radek = BezMezerNaKonci(radek);
+    return radky;
 }
 
 // The first row where the screen is not vzor (see Odpovida); -1 where none.
 int PrvniRozdil(const Obrazovka& obrazovka, const Obrazovka& vzor)
 {
     for (std::size_t i = 0; i < obrazovka.size(); ++i) {
-        const bool shoda =
-            i < vzor.size() ? std::regex_match(obrazovka[i], Vyraz(vzor[i])) : obrazovka[i].empty();
+        const bool shoda = i < vzor.size()
+                               ? std::regex_match(obrazovka[i], std::regex(Vyraz(vzor[i])))
+                               : obrazovka[i].empty();
         if (!shoda)
             return static_cast<int>(i);
     }
@@ -90,20 +113,6 @@ std::string Cislovane(const Obrazovka& radky, std::size_t kolik)
 std::string Misto(Pozice kde)
 {
     return "row " + std::to_string(kde.first) + ", column " + std::to_string(kde.second);
-}
-
-// The settings of a terminal that Wine's console runs on. It takes the
-// terminal's keys raw and echoes them itself; it switches the line
-// discipline so only once it runs, and keys typed at its first prompt would
-// be cooked before that. So the terminal starts so.
-void Nevarene(int terminal)
-{
-    termios rezim{};
-    if (tcgetattr(terminal, &rezim) != 0)
-        return;
-    rezim.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
-    rezim.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    tcsetattr(terminal, TCSANOW, &rezim);
 }
 
 // Writes all of text to fd, in the child.
@@ -160,6 +169,32 @@ void Rekni(int fd, const std::string& text)
         }
         _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
     }
+}
+
+// The last of the bytes that the terminal got, for a message, as C writes
+// them. Under Wine each control sequence is put in {}: Wine's console sends
+// those of its own, and the game nothing but its text there.
+std::string Prislo(const std::string& bajty)
+{
+    const std::size_t nejvic = 400;
+    const std::size_t od = bajty.size() > nejvic ? bajty.size() - nejvic : 0;
+    const std::string konec = bajty.substr(od);
+    std::string text = "the terminal got " + std::to_string(bajty.size()) + " bytes" +
+                       (od > 0 ? ", the last " + std::to_string(nejvic) : "") +
+                       (SekvenceKonzoleWine() ? " ({} Wine's console's own)" : "") + ": \"" +
+                       (od > 0 ? "..." : "");
+    if (!SekvenceKonzoleWine())
+        return text + Cecko(konec) + "\"\n";
+    // CSI, OSC (to BEL or ST), or ESC and one character.
+    static const std::regex sekvence(
+        "\033(\\[[0-?]*[ -/]*[@-~]|\\][^\a\033]*(\a|\033\\\\)?|[^\\[\\]])");
+    std::size_t kde = 0;
+    for (std::sregex_iterator i(konec.begin(), konec.end(), sekvence), dal; i != dal; ++i) {
+        const auto zacatek = static_cast<std::size_t>(i->position());
+        text += Cecko(konec.substr(kde, zacatek - kde)) + "{" + Cecko(i->str()) + "}";
+        kde = zacatek + static_cast<std::size_t>(i->length());
+    }
+    return text + Cecko(konec.substr(kde)) + "\"\n";
 }
 
 // The child's ends of what a Pty hands it, -1 for what it has not.
@@ -264,6 +299,40 @@ bool Odpovida(const Obrazovka& obrazovka, const Obrazovka& vzor)
     return PrvniRozdil(obrazovka, vzor) < 0;
 }
 
+bool Obsahuje(const Obrazovka& obrazovka, const Obrazovka& vzor)
+{
+    for (std::size_t od = 0; od + vzor.size() <= obrazovka.size(); ++od) {
+        std::size_t i = 0;
+        while (i < vzor.size() && std::regex_match(obrazovka[od + i], std::regex(Vyraz(vzor[i]))))
+            ++i;
+        if (i == vzor.size())
+            return true;
+    }
+    return false;
+}
+
+Obrazovka NaObrazovce(const std::string& text)
+{
+    Obrazovka radky(1);
+    for (const char znak : text) {
+        if (znak == '\n')
+            radky.emplace_back();
+        else
+            radky.back() += znak;
+    }
+    for (std::string& radek : radky)
+        radek = BezMezerNaKonci(radek);
+    return radky;
+}
+
+int Vyska(const Obrazovka& radky)
+{
+    int vyska = 0;
+    for (const std::string& radek : radky)
+        vyska += std::max<int>(1, (static_cast<int>(radek.size()) + Sloupcu - 1) / Sloupcu);
+    return vyska;
+}
+
 Pty::Pty(const Zapojeni& zapojeni)
     : zapojeni_(zapojeni), potomek_(
                                [this](Potomek& potomek) { return Zahaj(potomek); },
@@ -279,7 +348,7 @@ Pty::Pty(const Zapojeni& zapojeni)
     if (!ozvano)
         ADD_FAILURE() << "the terminal never echoed the keys typed before the game: \""
                       << Cecko(zapojeni_.predem) << "\"\n"
-                      << Ukaz();
+                      << Ukaz() << Prislo(Bajty());
     uvolneni_.Zavri();
 }
 
@@ -307,8 +376,7 @@ pid_t Pty::Zahaj(Potomek& potomek)
     Deskriptor konecMastera(master);
     const Deskriptor konecSlave(slave);
     fcntl(master, F_SETFD, FD_CLOEXEC);
-    if (PodWine())
-        Nevarene(slave);
+    PripravTerminal(slave);
     tcgetattr(slave, &predHrou_);
     const pid_t pid = fork();
     if (pid == 0)
@@ -342,9 +410,8 @@ void Pty::Pripoj(Potomek& potomek, Deskriptor& master, Spojeni& spojeni)
     zastaveni_ = 0;
     if (!zapojeni_.predem.empty()) {
         potomek.Podej(master_, zapojeni_.predem);
-        // Wine's console echoes nothing before it runs: there the game may
-        // start at once.
-        if (!PodWine())
+        // Where nothing echoes them, the game may start at once.
+        if (OzvenaPredHrou())
             uvolneni_.Vezmi(spojeni.uvolneni[1].Pust());
     }
     potomek.Podej(master_, napsano_);
@@ -359,17 +426,16 @@ void Pty::Pripoj(Potomek& potomek, Deskriptor& master, Spojeni& spojeni)
     }
 }
 
-// Wine's end, not the game's: status 1 with nothing of the game's shown, an
-// empty screen and empty pipes (the game itself always shows the board or
-// its reason first).
+// Wine's end, not the game's (wine.h): nothing of the game's is on the
+// screen or in a pipe; Wine's loader tells of itself on the terminal or in
+// the error pipe.
 bool Pty::VinouWine(const Odchod& odchod) const
 {
-    if (odchod.status != 1)
-        return false;
     const Obrazovka radky = Radky();
-    return std::all_of(
-               radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); }) &&
-           Vystup().empty() && Chyby().empty();
+    const bool nic =
+        std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); }) &&
+        Vystup().empty() && Chyby().empty();
+    return KonecWine(odchod, nic, Bajty() + Chyby());
 }
 
 // The terminal emulator that renders what the game sends, fresh.
@@ -426,7 +492,8 @@ void Pty::Napis(const std::string& klavesy)
 void Pty::Podej(const std::string& text)
 {
     const std::size_t zacatek = 400;
-    podano_ += PodWine() ? text : text.substr(0, zacatek - std::min(zacatek, podano_.size()));
+    podano_ +=
+        DrzetCelyVstup() ? text : text.substr(0, zacatek - std::min(zacatek, podano_.size()));
     podanoCelkem_ += text.size();
     potomek_.Podej(vstup_, text);
 }
@@ -446,14 +513,18 @@ void Pty::Zaves()
 
 Obrazovka Pty::Radky() const
 {
-    return RadkyObrazovky(obrazovka_, zapojeni_.radku);
+    std::vector<int> zacatky;
+    return RadkyZalomene(obrazovka_, zapojeni_.radku, &zacatky);
 }
 
 Pozice Pty::Kurzor() const
 {
     VTermPos kde{};
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &kde);
-    return {kde.row, kde.col};
+    std::vector<int> zacatky;
+    RadkyZalomene(obrazovka_, zapojeni_.radku, &zacatky);
+    const auto radek = std::upper_bound(zacatky.begin(), zacatky.end(), kde.row) - 1;
+    return {static_cast<int>(radek - zacatky.begin()), (kde.row - *radek) * Sloupcu + kde.col};
 }
 
 std::string Pty::RadekKurzoru() const
@@ -461,8 +532,7 @@ std::string Pty::RadekKurzoru() const
     const auto [radek, sloupec] = Kurzor();
     std::string text = Radky()[static_cast<std::size_t>(radek)];
     text.resize(static_cast<std::size_t>(sloupec), ' ');
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return BezMezerNaKonci(text);
 }
 
 std::string Pty::Ukaz() const
@@ -532,10 +602,11 @@ std::string Pty::ProcSkoncilo() const
     return "the bound passed first (" + Popis(LimitCekani) + ")";
 }
 
-// What the test has typed and given, and what came through the pipes.
+// What the test has typed and given, what came back on the terminal, and
+// what came through the pipes.
 std::string Pty::CoPsal() const
 {
-    std::string text = "keys typed so far: \"" + Cecko(napsano_) + "\"\n";
+    std::string text = "keys typed so far: \"" + Cecko(napsano_) + "\"\n" + Prislo(Bajty());
     if (vstup_ >= 0)
         text += "written into the input pipe: " + std::to_string(podanoCelkem_) + " bytes, \"" +
                 Cecko(podano_) + "\"" + (vstupZavreny_ ? ", then closed" : "") + "\n";
@@ -589,14 +660,16 @@ std::string Pty::CoPsal() const
 
 ::testing::AssertionResult Pty::CekaZa(const std::string& text)
 {
-    return Cekej("the cursor never stood, visible, right after \"" + text + "\"", [&] {
-        return viditelny_ && RadekKurzoru() == text;
+    const std::string radek = BezMezerNaKonci(text);
+    return Cekej("the cursor never stood, visible, right after \"" + radek + "\"", [&] {
+        return viditelny_ && RadekKurzoru() == radek;
     });
 }
 
 ::testing::AssertionResult Pty::Odpovidej(const std::vector<std::string>& odpovedi)
 {
-    static const std::regex vyzva("Vyberte [123]\\. cislo:|Chcete hrat znovu \\(A/N\\)\\?");
+    static const std::regex vyzva(
+        BezMezerNaKonci(Vyraz(VYZVA, {"[123]"})) + "|" + BezMezerNaKonci(Vyraz(OTAZKA)));
     for (const std::string& odpoved : odpovedi) {
         Obrazovka pred;
         const auto ceka = Cekej("no prompt came for the answer \"" + odpoved + "\"", [&] {

@@ -21,10 +21,14 @@
 #include "potomek.h"
 #include "sledovani.h"
 
-// The rows of a screen, each with its trailing blanks cut off.
+// The rows of a screen, each with its trailing blanks cut off. A line
+// longer than the terminal is wide, which the terminal wraps onto rows
+// below, is one row here: the screen is compared line by line whatever its
+// width, and only Vyska counts the rows that lines take.
 using Obrazovka = std::vector<std::string>;
 
-// Where the cursor stands: the row and the column, from 0.
+// Where the cursor stands: the row and the column, from 0, in the rows of
+// an Obrazovka (the column of a wrapped line counting on from its start).
 using Pozice = std::pair<int, int>;
 
 inline constexpr int Radku = 25;
@@ -37,6 +41,20 @@ std::string Ozvena(const std::string& klavesy);
 // True when the screen is vzor to its last row: each of vzor's rows, where #
 // stands for a number the computer drew, and every row after them empty.
 bool Odpovida(const Obrazovka& obrazovka, const Obrazovka& vzor);
+
+// True when some rows of the screen, one after another, are vzor's rows (#
+// again a number).
+bool Obsahuje(const Obrazovka& obrazovka, const Obrazovka& vzor);
+
+// The rows that text (the game's texts and the echo of what is typed, with
+// LF line ends) shows on an empty screen, the last one where the cursor
+// stays; # stays a number.
+Obrazovka NaObrazovce(const std::string& text);
+
+// How many of the terminal's rows the rows take, Sloupcu columns each: the
+// lines that the terminal wraps take more than one (a # counted as one
+// digit).
+int Vyska(const Obrazovka& radky);
 
 // How the game is connected: its standard streams on the terminal, or some
 // of them on pipes the test holds, and how it is started.
@@ -90,8 +108,9 @@ public:
     // kurzor says, where it says.
     ::testing::AssertionResult Ukazuje(const Obrazovka& vzor);
     ::testing::AssertionResult Ukazuje(const Obrazovka& vzor, Pozice kurzor);
-    // Waits until the cursor stands, visible, right after text on its row,
-    // with nothing else after it: where the game waits at that prompt.
+    // Waits until the cursor stands, visible, right after text on its row
+    // (text's trailing blanks, which a screen does not show, cut off), with
+    // nothing else after it: where the game waits at that prompt.
     ::testing::AssertionResult CekaZa(const std::string& text);
     // Answers the game's prompts one at a time, as a person types: each
     // answer once its prompt waits with the cursor visible after it, and

@@ -31,17 +31,21 @@
 #include "stranka.h"
 #include "terminal.h"
 #include "terminfo.h"
+#include "texty.h"
 
 using namespace std::string_literals;
 
 // Inline: the cases print by their names (pripady.h).
 inline namespace {
 
-// The board as the screen shows it: four rows, each followed by an empty
-// line, and one more empty line.
+// The board as the screen shows it, down to the row that the text after it
+// starts on: four rows, each followed by an empty line, and one more empty
+// line.
 Obrazovka Deska()
 {
-    return {" 1    2    3", "", " 4    5    6", "", " 7    8    9", "", "10   11   12", "", ""};
+    Obrazovka radky = NaObrazovce(DESKA);
+    radky.pop_back();
+    return radky;
 }
 
 Obrazovka Spoj(Obrazovka prvni, const Obrazovka& druha)
@@ -64,22 +68,20 @@ protected:
     }
 };
 
-const Obrazovka PrvniVyzva = {"Vyberte 1. cislo:"};
+const Obrazovka PrvniVyzva = NaObrazovce(Vyzva(1));
+
+// What a first game shows after the picks 5, 7 and 12, each echoed with its
+// line end: the board, the prompts, the report and the question.
+std::string Vybrano()
+{
+    return DESKA + Vyzva(1) + "5\n" + Vyzva(2) + "7\n" + Vyzva(3) + "12\n" + ZpravaPo("5 7 12") +
+           OTAZKA;
+}
 
 // The screen of a first game after the picks 5, 7 and 12.
 Obrazovka PoVyberu()
 {
-    return Spoj(
-        Deska(),
-        {"Vyberte 1. cislo: 5",
-         "Vyberte 2. cislo: 7",
-         "Vyberte 3. cislo: 12",
-         "",
-         "Pocet uhodnutych cisel: #",
-         "Vami vybrana cisla: 5 7 12",
-         "Cisla vybrana pocitacem: # # #",
-         "",
-         "Chcete hrat znovu (A/N)?"});
+    return NaObrazovce(Vybrano());
 }
 
 TEST_F(Terminal, ShowsTheBoardWithTheFirstPromptUnderItBeforeAnythingIsTyped)
@@ -95,7 +97,7 @@ TEST_F(Terminal, SendsNothingBeforeTheFirstBoard)
     PRESKOC_KDYZ(ChybiPodWine("Wine's console sends sequences of its own first"));
     Pty hra;
     ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
-    EXPECT_EQ(SlozKonceRadku(hra.Bajty()), DESKA + "Vyberte 1. cislo: "s);
+    EXPECT_EQ(SlozKonceRadku(hra.Bajty()), DESKA + Vyzva(1));
 }
 
 TEST_F(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
@@ -107,10 +109,7 @@ TEST_F(Terminal, ClearsAfterEveryValidAnswerAndReplaysOnTheSameBoard)
 
     // An invalid answer clears nothing: the question is asked again below.
     ASSERT_TRUE(hra.Odpovidej({"x"}));
-    Obrazovka znovu = PoVyberu();
-    znovu.back() += " x";
-    znovu.push_back("Chcete hrat znovu (A/N)?");
-    ASSERT_TRUE(hra.Ukazuje(znovu));
+    ASSERT_TRUE(hra.Ukazuje(NaObrazovce(Vybrano() + "x\n" + OTAZKA)));
 
     // A new game on a cleared screen: the same board, its first prompt, and
     // nothing else.
@@ -153,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         KonecVstupu{
             "third_number",
             {"5", "7"},
-            Spoj(Deska(), {"Vyberte 1. cislo: 5", "Vyberte 2. cislo: 7", "Vyberte 3. cislo:"})},
+            NaObrazovce(DESKA + Vyzva(1) + "5\n" + Vyzva(2) + "7\n" + Vyzva(3))},
         KonecVstupu{"replay_question", {"5", "7", "12"}, PoVyberu()},
         KonecVstupu{"second_game", {"5", "7", "12", "a"}, Spoj(Deska(), PrvniVyzva)}),
     PodleNazvu());
@@ -284,15 +283,18 @@ TEST_P(TerminalBezMazani, PlaysAWholeRunUncleared)
             [](unsigned char znak) { return znak < 0x20 || znak == 0x7f; }),
         text.end())
         << Ukazka(hra.Bajty());
+    // The first game's report and its answer are still there.
     const Obrazovka radky = hra.Radky();
-    EXPECT_NE(std::find(radky.begin(), radky.end(), "Vami vybrana cisla: 5 7 12"), radky.end())
-        << hra.Ukaz();
-    const std::regex hry(
-        "( 1    2    3| 4    5    6| 7    8    9|10   11   12|Vyberte [123]\\. cislo: [0-9]*"
-        "|Pocet uhodnutych cisel: [0-3]|(Vami vybrana cisla|Cisla vybrana pocitacem):( [0-9]+){3}"
-        "|Chcete hrat znovu \\(A/N\\)\\? [an]|)");
+    EXPECT_TRUE(Obsahuje(radky, NaObrazovce(ZpravaPo("5 7 12") + OTAZKA + "a"))) << hra.Ukaz();
+    // Every row is one of the game's, or an empty one: the board's, a
+    // prompt's with its answer, the report's (its count 0 to 3), the
+    // question's with its answer.
+    std::string hry = Vyraz(VYZVA, {"[123]"}) + "[0-9]+|" + Vyraz(OTAZKA) + "[an]";
+    for (const std::string& text : {Vyraz(DESKA), Vyraz(ZPRAVA, {"[0-3]"})})
+        for (const std::string& radek : NaObrazovce(text))
+            hry += "|" + radek;
     for (const std::string& radek : radky)
-        EXPECT_TRUE(std::regex_match(radek, hry)) << radek << "\n" << hra.Ukaz();
+        EXPECT_TRUE(std::regex_match(radek, std::regex(hry))) << radek << "\n" << hra.Ukaz();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,8 +407,8 @@ TEST_P(TerminalNecitelny, UnreadableInputIsToldOnAFreshLine)
     EXPECT_TRUE(hra.Skonci(1));
     // Windows' C runtime gives a reason of its own.
     const std::string duvod = PodWine() ? hra.Radky()[n.obrazovka.size() - 1]
-                                        : "loterie: " + std::string(std::strerror(EISDIR));
-    EXPECT_EQ(duvod.rfind("loterie: ", 0), 0U) << hra.Ukaz();
+                                        : DUVOD + std::string(std::strerror(EISDIR));
+    EXPECT_EQ(duvod.rfind(DUVOD, 0), 0U) << hra.Ukaz();
     Obrazovka obrazovka = n.obrazovka;
     std::replace(obrazovka.begin(), obrazovka.end(), "!"s, duvod);
     EXPECT_TRUE(hra.Ukazuje(obrazovka, n.kurzor));
@@ -421,12 +423,11 @@ INSTANTIATE_TEST_SUITE_P(
             "both_on_the_terminal",
             false,
             false,
-            Spoj(Deska(), {"Vyberte 1. cislo:", "!"}),
+            Spoj(Deska(), Spoj(PrvniVyzva, {"!"})),
             {11, 0},
             ""},
-        Necitelny{
-            "error_into_a_pipe", false, true, Spoj(Deska(), {"Vyberte 1. cislo:"}), {10, 0}, ""},
-        Necitelny{"output_into_a_pipe", true, false, {"!"}, {1, 0}, DESKA + "Vyberte 1. cislo: "s}),
+        Necitelny{"error_into_a_pipe", false, true, Spoj(Deska(), PrvniVyzva), {10, 0}, ""},
+        Necitelny{"output_into_a_pipe", true, false, {"!"}, {1, 0}, DESKA + Vyzva(1)}),
     PodleNazvu());
 
 // One step of a game on the terminal: what the game shows, and what is
@@ -442,7 +443,7 @@ Krok UkazDesku()
     return {Krok::Deska, 0, ""};
 }
 // The prompt for position k, answered odpoved.
-Krok Vyzva(int k, const std::string& odpoved)
+Krok NaVyzvu(int k, const std::string& odpoved)
 {
     return {Krok::Vyzva, k, odpoved};
 }
@@ -476,7 +477,7 @@ Krok KonecVstupu(int k)
             if (!odpoved)
                 return odpoved;
         } else if (krok.druh == Krok::KonecVstupu) {
-            const auto ceka = hra.CekaZa("Vyberte " + std::to_string(krok.pozice) + ". cislo:");
+            const auto ceka = hra.CekaZa(Vyzva(krok.pozice));
             if (!ceka)
                 return ceka;
             hra.Napis("\004");
@@ -498,12 +499,10 @@ Tok CoDostane(
             break;
         case Krok::Vyzva:
         case Krok::KonecVstupu:
-            tok.Text("Vyberte " + std::to_string(krok.pozice) + ". cislo: ");
+            tok.Text(Vyzva(krok.pozice));
             break;
         case Krok::Zprava:
-            tok.Text("\nPocet uhodnutych cisel: ").Cislo();
-            tok.Text("\nVami vybrana cisla: " + krok.text + " \nCisla vybrana pocitacem: ");
-            tok.Cislo().Text(" ").Cislo().Text(" ").Cislo().Text(" \n\n");
+            tok.Text(ZpravaPo(krok.text));
             break;
         case Krok::Otazka:
             tok.Text(OTAZKA);
@@ -534,20 +533,20 @@ std::string Vlozene(const std::vector<Krok>& kroky)
 // final N.
 const std::vector<Krok> CelyBeh = {
     UkazDesku(),
-    Vyzva(1, "13"),
-    Vyzva(1, "5"),
-    Vyzva(2, "5"),
-    Vyzva(2, "x"),
-    Vyzva(2, "7"),
-    Vyzva(3, "12"),
+    NaVyzvu(1, "13"),
+    NaVyzvu(1, "5"),
+    NaVyzvu(2, "5"),
+    NaVyzvu(2, "x"),
+    NaVyzvu(2, "7"),
+    NaVyzvu(3, "12"),
     Zprava("5 7 12"),
     Otazka("y"),
     Otazka("a"),
     Smaz(),
     UkazDesku(),
-    Vyzva(1, "1"),
-    Vyzva(2, "2"),
-    Vyzva(3, "3"),
+    NaVyzvu(1, "1"),
+    NaVyzvu(2, "2"),
+    NaVyzvu(3, "3"),
     Zprava("1 2 3"),
     Otazka("N"),
     Smaz()};
@@ -591,14 +590,14 @@ INSTANTIATE_TEST_SUITE_P(
             Hrani{
                 "ended_by_the_end_of_file_key",
                 {UkazDesku(),
-                 Vyzva(1, "5"),
-                 Vyzva(2, "7"),
-                 Vyzva(3, "12"),
+                 NaVyzvu(1, "5"),
+                 NaVyzvu(2, "7"),
+                 NaVyzvu(3, "12"),
                  Zprava("5 7 12"),
                  Otazka("a"),
                  Smaz(),
                  UkazDesku(),
-                 Vyzva(1, "1"),
+                 NaVyzvu(1, "1"),
                  KonecVstupu(2)}}),
         ::testing::Values(
             Popis{"xterm", "xterm"}, Popis{"xterm_256color", "xterm-256color"},
@@ -638,7 +637,7 @@ TEST_F(Terminal, APastedRunPlaysAsATypedOne)
 struct Klavesa {
     const char* nazev;
     std::vector<std::string> odpovedi;
-    const char* vyzva;
+    std::string vyzva;
     const char* dalsi;
     Obrazovka potom;
 };
@@ -692,15 +691,11 @@ INSTANTIATE_TEST_SUITE_P(
         Klavesa{
             "at_a_number_prompt",
             {"5"},
-            "Vyberte 2. cislo:",
+            Vyzva(2),
             "7",
-            Spoj(Deska(), {"Vyberte 1. cislo: 5", "Vyberte 2. cislo: ^Z7", "Vyberte 3. cislo:"})},
+            NaObrazovce(DESKA + Vyzva(1) + "5\n" + Vyzva(2) + "^Z7\n" + Vyzva(3))},
         Klavesa{
-            "at_the_replay_question",
-            {"5", "7", "12"},
-            "Chcete hrat znovu (A/N)?",
-            "a",
-            Spoj(Deska(), PrvniVyzva)}),
+            "at_the_replay_question", {"5", "7", "12"}, OTAZKA, "a", Spoj(Deska(), PrvniVyzva)}),
     PodleNazvu());
 
 // The clear takes the scrollback too, where the terminal can: right after
@@ -756,7 +751,7 @@ Zapojeni PoShellu()
 // by its question: the history holds them then.
 long Odrolovanych()
 {
-    return RadkuShellu - (Radku - static_cast<long>(PoVyberu().size()));
+    return RadkuShellu - (Radku - Vyska(PoVyberu()));
 }
 
 // Plays the first game after the shell's lines to its question: the lines
@@ -835,13 +830,13 @@ TEST_F(Terminal, OutputIntoAPipeGetsNoClearThoughTypedOnATerminal)
     Pty hra(doRoury);
     // Each answer typed once its prompt has come through the pipe.
     const std::vector<std::pair<std::string, std::string>> tahy = {
-        {"Vyberte 1. cislo: ", "1"},
-        {"Vyberte 2. cislo: ", "2"},
-        {"Vyberte 3. cislo: ", "3"},
+        {Vyzva(1), "1"},
+        {Vyzva(2), "2"},
+        {Vyzva(3), "3"},
         {OTAZKA, "a"},
-        {"Vyberte 1. cislo: ", "4"},
-        {"Vyberte 2. cislo: ", "5"},
-        {"Vyberte 3. cislo: ", "6"},
+        {Vyzva(1), "4"},
+        {Vyzva(2), "5"},
+        {Vyzva(3), "6"},
         {OTAZKA, "n"}};
     for (const auto& [vyzva, odpoved] : tahy) {
         ASSERT_TRUE(hra.VystupKonciNa(vyzva));
@@ -860,7 +855,7 @@ TEST_F(Terminal, InputFromAPipeStillClearsTheScreen)
     Pty hra(zRoury);
     // Nothing echoes a pipe: the screen shows the game's text alone.
     hra.Podej("5\n7\n12\n");
-    ASSERT_TRUE(hra.CekaZa("Chcete hrat znovu (A/N)?"));
+    ASSERT_TRUE(hra.CekaZa(OTAZKA));
     hra.Podej("a\n");
     ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
     hra.Podej("1\n2\n3\nn\n");
@@ -951,7 +946,6 @@ long SpickaPo(Pty& hra, const std::string& vstup, int otazek)
     std::string radek;
     for (int i = 0; i < otazek; ++i)
         radek += OTAZKA;
-    radek.pop_back();
     const auto ceka = hra.CekaZa(radek);
     EXPECT_TRUE(ceka);
     return ceka ? Spicka(hra.Pid()) : -1;
@@ -992,9 +986,9 @@ TEST_F(Terminal, PlaysALongRunOfClearedGamesInConstantMemory)
 struct DlouhyRadek {
     const char* nazev;
     const char* predtim;
-    const char* ceka;
+    std::string ceka;
     char prvni;
-    const char* potom;
+    std::string potom;
 };
 
 class TerminalDlouhyRadek : public Terminal, public ::testing::WithParamInterface<DlouhyRadek> {};
@@ -1034,21 +1028,21 @@ INSTANTIATE_TEST_SUITE_P(
         DlouhyRadek{
             "text_at_a_number_prompt",
             "",
-            "Vyberte 1. cislo: Vyberte 1. cislo:",
+            Vyzva(1) + Vyzva(1),
             'x',
-            "Vyberte 1. cislo: Vyberte 1. cislo: Vyberte 1. cislo:"},
+            Vyzva(1) + Vyzva(1) + Vyzva(1)},
         DlouhyRadek{
             "a_number_first_at_a_number_prompt",
             "5\n",
-            "Vyberte 1. cislo: Vyberte 2. cislo: Vyberte 3. cislo:",
+            Vyzva(1) + Vyzva(2) + Vyzva(3),
             '9',
-            "Vyberte 1. cislo: Vyberte 2. cislo: Vyberte 3. cislo: Vyberte 3. cislo:"},
+            Vyzva(1) + Vyzva(2) + Vyzva(3) + Vyzva(3)},
         DlouhyRadek{
             "at_the_question",
             "5\n7\n12\n",
-            "Chcete hrat znovu (A/N)? Chcete hrat znovu (A/N)?",
+            OTAZKA + std::string(OTAZKA),
             'x',
-            "Chcete hrat znovu (A/N)? Chcete hrat znovu (A/N)? Chcete hrat znovu (A/N)?"}),
+            OTAZKA + std::string(OTAZKA) + OTAZKA}),
     PodleNazvu());
 
 // A rejected entry cut short by the end-of-file key, and then the key once
@@ -1060,10 +1054,10 @@ TEST_F(Terminal, EndOfFileKeyAfterAPartEntryIsNeededOnceMore)
     ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), PrvniVyzva)));
     // The key hands "-" over without a line end; the game waits for more.
     hra.Napis("-\004");
-    ASSERT_TRUE(hra.Ukazuje(Spoj(Deska(), {"Vyberte 1. cislo: -"})));
+    ASSERT_TRUE(hra.Ukazuje(NaObrazovce(DESKA + Vyzva(1) + "-")));
     hra.Napis("\004");
     EXPECT_TRUE(hra.Skonci(0));
-    EXPECT_TRUE(hra.Ukazuje(Spoj(Deska(), {"Vyberte 1. cislo: -Vyberte 1. cislo:"})));
+    EXPECT_TRUE(hra.Ukazuje(NaObrazovce(DESKA + Vyzva(1) + "-" + Vyzva(1))));
 }
 
 // A terminal that hangs up under the last write of a run, the clear after n,
@@ -1083,7 +1077,7 @@ TEST_F(Terminal, HangUpDuringTheLastClearIsAFailure)
     ASSERT_TRUE(hra.CekaVeVolani(Cekani::VZapisu));
     hra.Zaves();
     EXPECT_TRUE(hra.Skonci(1));
-    EXPECT_EQ(hra.Chyby(), "loterie: " + std::string(std::strerror(EIO)) + "\n");
+    EXPECT_EQ(hra.Chyby(), DUVOD + std::string(std::strerror(EIO)) + "\n");
 }
 
 // Where the game waits when a signal comes: the answers typed first, and
