@@ -575,8 +575,8 @@ TEST_P(TerminalKlavesa, CtrlCEndsTheGameBySigintLeavingTheTerminalAsItWas)
 }
 
 // Ctrl-Z stops the game as job control stops any program, and fg goes on
-// where it was: the game reads on at the same prompt, which is not printed
-// again.
+// where it was: the game prints the same prompt again, here right after the
+// terminal's ^Z, as this shell prints nothing, and reads on there.
 TEST_P(TerminalKlavesa, CtrlZStopsTheGameAndFgGoesOnWhereItWas)
 {
     PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
@@ -589,6 +589,7 @@ TEST_P(TerminalKlavesa, CtrlZStopsTheGameAndFgGoesOnWhereItWas)
     hra.Napis("\032");
     ASSERT_TRUE(hra.Zastaveno());
     hra.Pokracuj();
+    ASSERT_TRUE(hra.CekaZa(k.vyzva + " ^Z"s + k.vyzva));
     hra.Napis(k.dalsi + "\r"s);
     EXPECT_TRUE(hra.Ukazuje(k.potom));
 }
@@ -602,7 +603,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"5"},
             "Vyberte 2. cislo:",
             "7",
-            Spoj(Deska(), {"Vyberte 1. cislo: 5", "Vyberte 2. cislo: ^Z7", "Vyberte 3. cislo:"})},
+            Spoj(
+                Deska(), {"Vyberte 1. cislo: 5",
+                          "Vyberte 2. cislo: ^ZVyberte 2. cislo: 7",
+                          "Vyberte 3. cislo:"})},
         Klavesa{
             "at_the_replay_question",
             {"5", "7", "12"},
