@@ -679,8 +679,9 @@ int Pty::Neprectenych() const
 {
     // Nothing but the time tells when the game reads: look at it often.
     potomek_.Sleduj(true);
-    const auto precteno = Cekej(
-        "the game never read all the keys typed at it", [this] { return Neprectenych() == 0; });
+    const auto precteno = Cekej("the game never read all the keys typed at it, and slept", [this] {
+        return Neprectenych() == 0 && CtiStat(Pid()).stav == 'S';
+    });
     potomek_.Sleduj(false);
     return precteno;
 }

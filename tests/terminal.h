@@ -108,8 +108,8 @@ public:
     // With rizeniUloh: continues the stopped game where it is, in the
     // background, the shell keeping the terminal, as bg does.
     void PokracujNaPozadi();
-    // Waits until the game has read every key typed at it: the terminal
-    // holds none unread.
+    // Waits until the game has read every key typed at it and waits for
+    // more: the terminal holds none unread, and /proc shows the game asleep.
     ::testing::AssertionResult Precteno();
     // Waits until the game has ended, and tells whether it ended with status,
     // or by the signal, or at all.

@@ -630,7 +630,21 @@ struct Zastaveni {
     std::string potom;
 };
 
-class TerminalZastaveni : public Terminal, public ::testing::WithParamInterface<Zastaveni> {};
+// The tests of a stop: each waits for the game asleep, in its wait for
+// input, before Ctrl-Z, as /proc shows it. A stop that came before that
+// wait would tell nothing of it.
+class TerminalSeZastavenim : public Terminal {
+protected:
+    void SetUp() override
+    {
+        Terminal::SetUp();
+        PRESKOC_KDYZ(ChybiKdyz(
+            CtiStat(getpid()).stav == '?', "/proc is not mounted here: no wait can be seen"));
+    }
+};
+
+class TerminalZastaveni : public TerminalSeZastavenim,
+                          public ::testing::WithParamInterface<Zastaveni> {};
 
 // The screen with text after its last row, its rows keeping their blanks,
 // and where its cursor stands then: the screen as Ukazuje takes it.
@@ -660,8 +674,8 @@ TEST_P(TerminalZastaveni, PrintsThePromptAgainOnlyInTheForeground)
     const std::string vyzva = z.uVyzvy.back();
     const auto [uVyzvy, zaVyzvou] = Pripsano(z.uVyzvy, "");
     ASSERT_TRUE(hra.Ukazuje(uVyzvy, zaVyzvou));
-    // An empty line is echoed and read, and the game waits on, before the
-    // stop.
+    // An empty line is echoed and read, and the game waits for more, before
+    // the stop.
     Obrazovka predStopem = z.uVyzvy;
     if (z.prazdnyRadek) {
         hra.Napis("\r");
@@ -689,6 +703,10 @@ TEST_P(TerminalZastaveni, PrintsThePromptAgainOnlyInTheForeground)
     potom.emplace_back();
     const auto [dale, zaDalsi] = Pripsano(potom, z.potom);
     EXPECT_TRUE(hra.Ukazuje(dale, zaDalsi));
+    // Every byte since the stop: the prompt once, however the screen got
+    // there, the answer's echo, and the next prompt.
+    EXPECT_EQ(
+        Cecko(hra.Bajty().substr(odeslano)), Cecko(vyzva + Ozvena(z.dalsi + "\r"s) + z.potom));
 }
 
 // The first game's screen (PoVyberu) down to its row radek, a number
@@ -754,7 +772,8 @@ INSTANTIATE_TEST_SUITE_P(
     PodleNazvu());
 
 // Whether the game is continued in the background first (bg), then fg.
-class TerminalNapredNaPozadi : public Terminal, public ::testing::WithParamInterface<bool> {};
+class TerminalNapredNaPozadi : public TerminalSeZastavenim,
+                               public ::testing::WithParamInterface<bool> {};
 
 // An answer typed while the game is stopped waits for it: continued in the
 // foreground, the game reads it at once, with no prompt again before it,
@@ -768,6 +787,7 @@ TEST_P(TerminalNapredNaPozadi, AnAnswerTypedWhileStoppedIsReadWithNoPromptAgain)
     ASSERT_TRUE(hra.Odpovidej({"5"}));
     const auto [uVyzvy, zaVyzvou] = Pripsano(UCisla(DruheCislo), "");
     ASSERT_TRUE(hra.Ukazuje(uVyzvy, zaVyzvou));
+    ASSERT_TRUE(hra.Precteno());
     hra.Napis("\032");
     ASSERT_TRUE(hra.Zastaveno());
     if (GetParam()) {
