@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <iostream>
 #include <limits>
+#include <locale>
+#include <string>
 
 void InitPole(int (*Pole)[3], const int PocPrv)
 {
@@ -99,14 +101,32 @@ void Odesli()
         Selhani(errno, "chyba zapisu");
 }
 
-bool CekejNaVstup()
+// Waits until a read of standard input would not wait: false where the
+// game has been continued in the foreground of its terminal meanwhile. Each
+// platform has its own.
+static bool PockejNaCteni();
+
+Prislo CekejNaVstup()
 {
     Odesli();
-    if ((std::cin >> std::ws).good())
-        return true;
+    // White space is skipped only as far as it has come, so that every wait
+    // for more is PockejNaCteni's: a read that waits notices no continue. A
+    // stream at its end, or broken, reads nothing and so waits for nothing.
+    const auto& znaky = std::use_facet<std::ctype<char>>(std::cin.getloc());
+    for (;;) {
+        if (std::cin.good() && !PockejNaCteni())
+            return Prislo::Pokracovani;
+        // A failed read's errno is then its own.
+        errno = 0;
+        const int znak = std::cin.peek();
+        if (!std::cin.good())
+            break;
+        if (!znaky.is(std::ctype_base::space, std::char_traits<char>::to_char_type(znak)))
+            return Prislo::Znak;
+        std::cin.ignore();
+    }
     // A read the system refused (a directory, an I/O error) leaves the stream
-    // bad, not at its end: that is no end of input but a failure. Its errno
-    // is its own, as Odesli has just cleared it.
+    // bad, not at its end: that is no end of input but a failure.
     if (std::cin.bad()) {
         const int chyba = errno;
         // The prompt waits on the screen without its line end: the reason
@@ -117,11 +137,12 @@ bool CekejNaVstup()
         }
         Selhani(chyba, "chyba cteni");
     }
-    return false;
+    return Prislo::Konec;
 }
 
 // Each platform's own part follows: what it readies at start-up, whether
-// standard output is a screen, and how that screen is cleared.
+// standard output is a screen, how that screen is cleared, and how the
+// game waits for input.
 static void PripravPlatformu();
 
 void PripravKonzoli()
@@ -145,6 +166,12 @@ void PripravKonzoli()
 
 // Nothing to ready on a Windows console.
 static void PripravPlatformu() {}
+
+// A Windows console tells no continue: a read waits on its own.
+static bool PockejNaCteni()
+{
+    return true;
+}
 
 // A Windows console has no terminal description.
 const char* RetezecTerminalu(const char* /*nazev*/)
@@ -171,8 +198,15 @@ void SmazObrazovku()
 #else
 
 #include <fcntl.h>
-#include <term.h>
+#include <poll.h>
+#include <sys/select.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+
+// term.h defines a macro for every capability: after every other header.
+#include <term.h>
 
 // Makes fd block again where an earlier program left it non-blocking.
 static void Blokuj(const int fd)
@@ -182,7 +216,28 @@ static void Blokuj(const int fd)
         fcntl(fd, F_SETFL, priznaky & ~O_NONBLOCK);
 }
 
-// Blocking standard streams, and the terminal's description.
+// SIGCONT's handler: it does nothing but end the wait that it comes in.
+static void Pokracovano(int /*signal*/) {}
+
+// On a terminal the game waits for input where a continue ends the wait
+// (PockejNaCteni): SIGCONT gets a handler, so that it does, and is blocked
+// everywhere else, so that it ends no other call and one that comes between
+// two waits ends the next one. Blocked or handled, SIGCONT still continues
+// the process.
+static void HlidejPokracovani()
+{
+    sigset_t pokracovani;
+    sigemptyset(&pokracovani);
+    sigaddset(&pokracovani, SIGCONT);
+    sigprocmask(SIG_BLOCK, &pokracovani, nullptr);
+    struct sigaction akce {};
+    akce.sa_handler = &Pokracovano;
+    sigemptyset(&akce.sa_mask);
+    sigaction(SIGCONT, &akce, nullptr);
+}
+
+// Blocking standard streams; on a terminal its description, and the watch
+// for a continue.
 static void PripravPlatformu()
 {
     // Left non-blocking by an earlier program, a read that finds nothing yet
@@ -197,12 +252,101 @@ static void PripravPlatformu()
     if (NaObrazovce()) {
         int chyba = 0;
         static_cast<void>(setupterm(nullptr, STDOUT_FILENO, &chyba));
+        HlidejPokracovani();
     }
 }
 
 static bool NaObrazovce()
 {
     return isatty(STDOUT_FILENO) != 0;
+}
+
+// True when HlidejPokracovani has readied the watch for a continue: the
+// process's own disposition of SIGCONT tells, and a game whose streams a
+// test has taken waits as it always did.
+static bool Hlidano()
+{
+    struct sigaction akce {};
+    return sigaction(SIGCONT, nullptr, &akce) == 0 && akce.sa_handler == &Pokracovano;
+}
+
+// True when fd is the game's terminal and another process group has it in
+// the foreground: a read of it then stops the game (SIGTTIN).
+static bool NaPozadi(const int fd)
+{
+    const pid_t popredi = tcgetpgrp(fd);
+    return popredi > 0 && popredi != getpgrp();
+}
+
+// Stops the game as the system stops a read of the terminal from its
+// background, SIGTTIN to its process group, and tells whether it has been
+// stopped and continued since. Where the system refuses that read instead
+// (SIGTTIN ignored or blocked, or a group that no shell can continue),
+// nothing stops, and the read is left to fail as it does.
+static bool ZastavJakoCteni()
+{
+    struct sigaction akce {};
+    sigset_t maska;
+    if (sigaction(SIGTTIN, nullptr, &akce) != 0 || akce.sa_handler != SIG_DFL ||
+        sigprocmask(SIG_BLOCK, nullptr, &maska) != 0 || sigismember(&maska, SIGTTIN) != 0)
+        return false;
+    kill(0, SIGTTIN);
+    // Continued, the game finds the continue waiting, blocked, for the wait.
+    sigset_t cekajici;
+    return sigpending(&cekajici) == 0 && sigismember(&cekajici, SIGCONT) == 1;
+}
+
+// Takes a continue that waits, blocked, without its handler.
+static void ZahodPokracovani()
+{
+    sigset_t pokracovani;
+    sigemptyset(&pokracovani);
+    sigaddset(&pokracovani, SIGCONT);
+    const timespec hned{};
+    static_cast<void>(sigtimedwait(&pokracovani, nullptr, &hned));
+}
+
+static bool PockejNaCteni()
+{
+    // Where no continue is watched for (a pipe or a file), a read waits on
+    // its own.
+    if (!Hlidano())
+        return true;
+    // What has come is read at once, and a continue that came before it is
+    // done with, lest it bring the next prompt twice.
+    if (std::cin.rdbuf()->in_avail() > 0) {
+        ZahodPokracovani();
+        return true;
+    }
+    sigset_t maska;
+    sigprocmask(SIG_BLOCK, nullptr, &maska);
+    sigdelset(&maska, SIGCONT);
+    for (;;) {
+        // From the background a read would stop the game, and once continued
+        // wait inside itself, deaf to the continue: the game stops here.
+        if (NaPozadi(STDIN_FILENO) && !ZastavJakoCteni())
+            return true;
+        fd_set cteni;
+        FD_ZERO(&cteni);
+        FD_SET(STDIN_FILENO, &cteni);
+        if (pselect(STDIN_FILENO + 1, &cteni, nullptr, nullptr, nullptr, &maska) >= 0) {
+            if (NaPozadi(STDIN_FILENO))
+                continue;
+            // Typed before the game got to the prompt again: as above.
+            ZahodPokracovani();
+            return true;
+        }
+        // Any other failure is the read's to tell.
+        if (errno != EINTR)
+            return true;
+        // Continued: in the background the game stops as a read would,
+        // above; in the foreground the prompt comes again, unless an answer
+        // was typed meanwhile: that is read, with no prompt before it.
+        if (tcgetpgrp(STDOUT_FILENO) == getpgrp()) {
+            pollfd vstup = {STDIN_FILENO, POLLIN, 0};
+            return poll(&vstup, 1, 0) > 0;
+        }
+    }
 }
 
 const char* RetezecTerminalu(const char* nazev)

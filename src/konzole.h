@@ -1,8 +1,9 @@
 // Console routines of loterie: the board, a pick, input recovery, and the
 // screen and streams themselves. They read standard input and write standard
-// output directly. The one thing kept between calls is the terminal's
+// output directly. What is kept between calls is the terminal's
 // description, which PripravKonzoli loads into ncurses and SmazObrazovku
-// reads.
+// reads, and, on a terminal, how the process takes SIGCONT, which
+// PripravKonzoli sets and CekejNaVstup waits on.
 #ifndef LOTERIE_KONZOLE_H
 #define LOTERIE_KONZOLE_H
 
@@ -24,8 +25,8 @@ void VypisPole(int* Pole, int PocPrv);
 bool SmazVstup();
 
 // Readies the console once, at start-up: the streams, a blocking standard
-// input and output, and the terminal's description where standard output is
-// a terminal.
+// input and output, and where standard output is a terminal, its
+// description and the watch for a continue in its foreground.
 void PripravKonzoli();
 
 // Clears the screen, and its scrollback where the terminal can, after a valid
@@ -43,11 +44,19 @@ const char* RetezecTerminalu(const char* nazev);
 // with SIGPIPE at its default ends it by the signal before that.
 void Odesli();
 
+// What came while CekejNaVstup waited.
+enum class Prislo {
+    Znak,         // a character that is not white space, left unread
+    Konec,        // the end of input, before any such character
+    Pokracovani,  // a continue in the foreground of the game's terminal, as
+                  // after Ctrl-Z and fg: the shell has had the screen, so
+                  // the prompt waited at is to be printed again
+};
+
 // Sends what has been printed and waits for a character that is not white
-// space, skipping any, line ends included; the character stays unread.
-// False when input has ended before one came. When standard input cannot be
+// space, skipping any, line ends included. When standard input cannot be
 // read, says why on standard error, on a line of its own where standard
 // output is a screen, and ends the program with status 1.
-bool CekejNaVstup();
+Prislo CekejNaVstup();
 
 #endif

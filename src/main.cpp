@@ -11,6 +11,9 @@
 // gone from the output ends it by SIGPIPE, where that signal is at its
 // default. After every valid answer to the replay question the screen is
 // cleared, where there is a screen to clear (konzole.cpp knows how).
+// Continued in the foreground of its terminal after a stop (Ctrl-Z, then
+// fg), the game prints the prompt it waits at again: the shell has had the
+// screen meanwhile, and the terminal dropped what had been typed.
 
 #include <cstdlib>
 #include <ctime>
@@ -30,8 +33,11 @@ static bool VyberCisla(int* UCis)
     int cislo = 0;
     for (int i = 0; i < 3;) {
         std::cout << "Vyberte " << i + 1 << ". cislo: ";
-        if (!CekejNaVstup())
+        const Prislo prislo = CekejNaVstup();
+        if (prislo == Prislo::Konec)
             return false;
+        if (prislo == Prislo::Pokracovani)
+            continue;
         std::cin >> cislo;
         const bool chyba = SmazVstup();
         // An empty slot holds -1, which is never accepted, so it never matches.
@@ -61,8 +67,12 @@ static char ZeptejSeZnovu()
     char volba = 0;
     do {
         std::cout << "Chcete hrat znovu (A/N)? ";
-        if (!CekejNaVstup())
+        const Prislo prislo = CekejNaVstup();
+        if (prislo == Prislo::Konec)
             return 0;
+        // volba holds no valid answer yet, so the question comes again.
+        if (prislo == Prislo::Pokracovani)
+            continue;
         std::cin >> volba;
         SmazVstup();
     } while (std::string_view("aAnN").find(volba) == std::string_view::npos);

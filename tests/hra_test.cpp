@@ -576,6 +576,30 @@ TEST(Hra, NonBlockingInputWaitsForLateData)
     EXPECT_EQ(beh.chyby, "");
 }
 
+// A stop and a continue at a prompt (kill -STOP, then kill -CONT) change no
+// byte of what goes through pipes: the prompt comes again on a terminal only.
+TEST(Hra, AStopAndAContinueAtAPromptChangeNothingThroughPipes)
+{
+    PRESKOC_KDYZ(ChybiPodWine("a stop of Wine's process is no stop of the game's own"));
+    PRESKOC_KDYZ(ChybiKdyz(
+        CtiStat(getpid()).stav == '?', "/proc is not mounted here: the stop cannot be seen"));
+    // At a number prompt, and at the question: the input before the stop,
+    // the story at it, and the input after the continue.
+    for (const auto& [predtim, zastavPo, potom] :
+         {std::tuple{"5\n", "B 1 2", "7\n12\nn\n"},
+          std::tuple{"5\n7\n12\n", "B 1 2 3 R5,7,12 Q", "n\n"}}) {
+        Volby volby;
+        volby.zastavPo = zastavPo;
+        volby.poZastaveni = potom;
+        const Beh beh = Spust(predtim, volby);
+        ASSERT_EQ(beh.konec, Konec::Sam) << "stopped at \"" << zastavPo << "\", it had shown:\n"
+                                         << Ukazka(beh.vystup);
+        EXPECT_EQ(Pribeh(beh.vystup), "B 1 2 3 R5,7,12 Q") << "stopped at \"" << zastavPo << "\"";
+        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(beh.chyby, "");
+    }
+}
+
 // An output left non-blocking waits for its reader: the game blocks on the
 // full pipe until the reader comes, and no byte is lost or doubled.
 TEST(Hra, NonBlockingOutputWaitsForALateReader)

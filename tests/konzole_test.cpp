@@ -239,7 +239,7 @@ TEST_F(Konzole, CekejNaVstupSendsThePromptBeforeItWaitsAndSkipsBlankLines)
     std::cin.rdbuf(&vstup);
     std::cin.tie(nullptr);
     std::cout << "prompt: ";
-    EXPECT_TRUE(CekejNaVstup());
+    EXPECT_EQ(CekejNaVstup(), Prislo::Znak);
     EXPECT_EQ(vstup.OdeslanoPredCekanim(), "prompt: ");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::cin.rdbuf()), {}), "7\n");
 }
@@ -247,7 +247,7 @@ TEST_F(Konzole, CekejNaVstupSendsThePromptBeforeItWaitsAndSkipsBlankLines)
 TEST_F(Konzole, CekejNaVstupTellsTheEndOfInput)
 {
     Vstup("\n \n");
-    EXPECT_FALSE(CekejNaVstup());
+    EXPECT_EQ(CekejNaVstup(), Prislo::Konec);
     EXPECT_TRUE(std::cin.eof());
 }
 

@@ -148,6 +148,7 @@ private:
         proudChyb_ = potomek.Pridej(err[0].Pust(), true, false);
         podano_ = false;
         ctiVystup_ = volby_.vystup != Vystup::Pozde;
+        zastaveno_ = pokracovano_ = false;
         return pid;
     }
 
@@ -164,17 +165,37 @@ private:
         if (proudVstupu_ >= 0 && !podano_ && Podat()) {
             podano_ = true;
             potomek_.Podej(proudVstupu_, vstup_);
-            if (!hracuvKonec_.Otevreny())
+            if (!hracuvKonec_.Otevreny() && volby_.zastavPo.empty())
                 potomek_.ZavriPoZapsani(proudVstupu_);
         }
+        Zastav();
         if (hracuvKonec_.Otevreny() && potomek_.Zapsano(proudVstupu_))
             ZavriSoket();
         potomek_.Pozastav(proudVystupu_, !CistVystup());
         // What /proc tells is looked at again soon; every other wait is for
         // a pipe.
         const bool drzi = proudVstupu_ >= 0 && !podano_ && volby_.podani == Podani::PriCteni;
-        potomek_.Sleduj(drzi || !ctiVystup_);
+        potomek_.Sleduj(drzi || !ctiVystup_ || zastaveno_ != pokracovano_);
         return false;
+    }
+
+    // The stop at zastavPo, and the continue once /proc shows the game
+    // stopped; the rest of the input after them.
+    void Zastav()
+    {
+        if (volby_.zastavPo.empty() || pokracovano_)
+            return;
+        const std::string& vystup = potomek_.Prijato(proudVystupu_);
+        if (!zastaveno_ && Pribeh(SlozKonceRadku(vystup)) == volby_.zastavPo) {
+            kill(potomek_.Pid(), SIGSTOP);
+            zastaveno_ = true;
+        }
+        if (!zastaveno_ || CtiStat(potomek_.Pid()).stav != 'T')
+            return;
+        kill(potomek_.Pid(), SIGCONT);
+        pokracovano_ = true;
+        potomek_.Podej(proudVstupu_, volby_.poZastaveni);
+        potomek_.ZavriPoZapsani(proudVstupu_);
     }
 
     // A run is given up as soon as its output ends with vzdejPo. (One that
@@ -244,6 +265,8 @@ private:
     Deskriptor hracuvKonec_;      // the game's end of a socket, for the byte left unread
     bool podano_ = false;         // the input is given
     bool ctiVystup_ = true;       // the output is read
+    bool zastaveno_ = false;      // stopped at zastavPo
+    bool pokracovano_ = false;    // and continued
     std::string nelzeResetovat_;  // told in the run's standard error, failing its test
     // The streams' numbers in potomek_, which starts the run, so it comes last.
     int proudVstupu_ = -1;

@@ -64,6 +64,12 @@ struct Volby {
     // the run is given up at once (Konec::Vzdano) and ended as past the
     // limit. The limit is then only a bound for a game that never gets so far.
     std::string vzdejPo;
+    // Where a test stops the game at a prompt: once the story of its output
+    // (pribeh.h) is this, it is stopped (SIGSTOP) and, once /proc shows it
+    // stopped, continued (SIGCONT). Its input pipe is closed only then,
+    // after poZastaveni is written into it.
+    std::string zastavPo;
+    std::string poZastaveni;
 };
 
 // What keeps a test from telling when the game waits for its input.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -127,7 +128,8 @@ void Rekni(int fd, const std::string& text)
 // terminal's foreground. It tells the test the command's pid ("G<pid>\n"),
 // and each stop of it ("Z\n"), taking the terminal back then, and on the
 // test's word (a byte from povely) gives it back and continues the command,
-// as fg does. It ends as the command does, by the same signal too.
+// as fg does, or continues it keeping the terminal ('b'), as bg does. It
+// ends as the command does, by the same signal too.
 [[noreturn]] void Shell(
     const std::vector<std::string>& prikaz, const std::vector<int>& ignorovane, int hlaseni,
     int povely)
@@ -159,7 +161,8 @@ void Rekni(int fd, const std::string& text)
             char povel = 0;
             if (read(povely, &povel, 1) != 1)
                 _exit(127);
-            tcsetpgrp(STDIN_FILENO, hra);
+            if (povel != 'b')
+                tcsetpgrp(STDIN_FILENO, hra);
             kill(-hra, SIGCONT);
             continue;
         }
@@ -725,6 +728,37 @@ std::string Pty::CoPsal() const
 void Pty::Pokracuj()
 {
     potomek_.Podej(prikazy_, "f");
+}
+
+void Pty::PokracujNaPozadi()
+{
+    potomek_.Podej(prikazy_, "b");
+}
+
+// How many bytes typed at the terminal wait there unread; -1 where that
+// cannot be asked.
+int Pty::Neprectenych() const
+{
+    char jmeno[128];
+    if (!terminal_.Otevreny() || ptsname_r(terminal_.Cislo(), jmeno, sizeof jmeno) != 0)
+        return -1;
+    // The game's side of the terminal, opened again only to ask.
+    const Deskriptor slave(open(jmeno, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    int bajtu = -1;
+    if (!slave.Otevreny() || ioctl(slave.Cislo(), FIONREAD, &bajtu) != 0)
+        return -1;
+    return bajtu;
+}
+
+::testing::AssertionResult Pty::Precteno()
+{
+    // Nothing but the time tells when the game reads: look at it often.
+    potomek_.Sleduj(true);
+    const auto precteno = Cekej("the game never read all the keys typed at it, and slept", [this] {
+        return Neprectenych() == 0 && CtiStat(Pid()).stav == 'S';
+    });
+    potomek_.Sleduj(false);
+    return precteno;
 }
 
 ::testing::AssertionResult Pty::Skonci()

@@ -125,6 +125,12 @@ public:
     // With rizeniUloh: puts the stopped game into the foreground again and
     // continues it, as fg does.
     void Pokracuj();
+    // With rizeniUloh: continues the stopped game where it is, in the
+    // background, the shell keeping the terminal, as bg does.
+    void PokracujNaPozadi();
+    // Waits until the game has read every key typed at it and waits for
+    // more: the terminal holds none unread, and /proc shows the game asleep.
+    ::testing::AssertionResult Precteno();
     // Waits until the game has ended, and tells whether it ended with status,
     // or by the signal, or at all.
     ::testing::AssertionResult Skonci(int status);
@@ -160,6 +166,7 @@ private:
     ::testing::AssertionResult UkazujeJak(const Obrazovka& vzor, std::optional<Pozice> kurzor);
     ::testing::AssertionResult SkonciJako(const Odchod& ocekavany);
     std::string ProcSkoncilo() const;
+    int Neprectenych() const;
     std::string CoPsal() const;
     pid_t Zahaj(Potomek& potomek);
     void Pripoj(Potomek& potomek, Deskriptor& master, Spojeni& spojeni);

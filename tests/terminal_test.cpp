@@ -666,8 +666,8 @@ TEST_P(TerminalKlavesa, CtrlCEndsTheGameBySigintLeavingTheTerminalAsItWas)
 }
 
 // Ctrl-Z stops the game as job control stops any program, and fg goes on
-// where it was: the game reads on at the same prompt, which is not printed
-// again.
+// where it was: the game prints the same prompt again, here right after the
+// terminal's ^Z, as this shell prints nothing, and reads on there.
 TEST_P(TerminalKlavesa, CtrlZStopsTheGameAndFgGoesOnWhereItWas)
 {
     PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
@@ -680,6 +680,7 @@ TEST_P(TerminalKlavesa, CtrlZStopsTheGameAndFgGoesOnWhereItWas)
     hra.Napis("\032");
     ASSERT_TRUE(hra.Zastaveno());
     hra.Pokracuj();
+    ASSERT_TRUE(hra.CekaZa(k.vyzva + "^Z"s + k.vyzva));
     hra.Napis(k.dalsi + "\r"s);
     EXPECT_TRUE(hra.Ukazuje(k.potom));
 }
@@ -693,10 +694,206 @@ INSTANTIATE_TEST_SUITE_P(
             {"5"},
             Vyzva(2),
             "7",
-            NaObrazovce(DESKA + Vyzva(1) + "5\n" + Vyzva(2) + "^Z7\n" + Vyzva(3))},
+            NaObrazovce(DESKA + Vyzva(1) + "5\n" + Vyzva(2) + "^Z" + Vyzva(2) + "7\n" + Vyzva(3))},
         Klavesa{
             "at_the_replay_question", {"5", "7", "12"}, OTAZKA, "a", Spoj(Deska(), PrvniVyzva)}),
     PodleNazvu());
+
+// A stop at a prompt: the answers that lead there, the screen at that
+// prompt (its last row with its blanks: the cursor stands after them),
+// whether an empty line is typed there before Ctrl-Z, how the game is
+// continued, and the answer typed once it goes on there, with the prompt
+// that comes next.
+struct Zastaveni {
+    const char* nazev;
+    std::vector<std::string> odpovedi;
+    Obrazovka uVyzvy;
+    bool prazdnyRadek;
+    bool napred;  // continued in the background first (bg), then fg
+    const char* dalsi;
+    std::string potom;
+};
+
+// The tests of a stop: each waits for the game asleep, in its wait for
+// input, before Ctrl-Z, as /proc shows it. A stop that came before that
+// wait would tell nothing of it.
+class TerminalSeZastavenim : public Terminal {
+protected:
+    void SetUp() override
+    {
+        Terminal::SetUp();
+        PRESKOC_KDYZ(ChybiKdyz(
+            CtiStat(getpid()).stav == '?', "/proc is not mounted here: no wait can be seen"));
+    }
+};
+
+class TerminalZastaveni : public TerminalSeZastavenim,
+                          public ::testing::WithParamInterface<Zastaveni> {};
+
+// The screen with text after its last row, its rows keeping their blanks,
+// and where its cursor stands then: the screen as Ukazuje takes it.
+std::pair<Obrazovka, Pozice> Pripsano(Obrazovka obrazovka, const std::string& text)
+{
+    obrazovka.back() += text;
+    const Pozice kurzor = {
+        static_cast<int>(obrazovka.size()) - 1, static_cast<int>(obrazovka.back().size())};
+    for (std::string& radek : obrazovka)
+        radek.erase(radek.find_last_not_of(' ') + 1);
+    return {obrazovka, kurzor};
+}
+
+// Continued in the foreground of its terminal, the game prints the prompt
+// it waits at again, that and nothing else: the shell has had the screen,
+// and the terminal dropped what was typed. Continued in the background (bg)
+// it prints nothing, and stops as soon as it would read, as any program
+// reading its terminal does. Either way it reads on at that prompt.
+TEST_P(TerminalZastaveni, PrintsThePromptAgainOnlyInTheForeground)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
+    const Zastaveni& z = GetParam();
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    Pty hra(zapojeni);
+    ASSERT_TRUE(hra.Odpovidej(z.odpovedi));
+    const std::string vyzva = z.uVyzvy.back();
+    const auto [uVyzvy, zaVyzvou] = Pripsano(z.uVyzvy, "");
+    ASSERT_TRUE(hra.Ukazuje(uVyzvy, zaVyzvou));
+    // An empty line is echoed and read, and the game waits for more, before
+    // the stop.
+    Obrazovka predStopem = z.uVyzvy;
+    if (z.prazdnyRadek) {
+        hra.Napis("\r");
+        predStopem.emplace_back();
+    }
+    const auto [ozvana, zaOzvenou] = Pripsano(predStopem, "");
+    ASSERT_TRUE(hra.Ukazuje(ozvana, zaOzvenou));
+    ASSERT_TRUE(hra.Precteno());
+    hra.Napis("\032");
+    ASSERT_TRUE(hra.Zastaveno());
+    const auto [zastavena, naStopu] = Pripsano(predStopem, "^Z");
+    ASSERT_TRUE(hra.Ukazuje(zastavena, naStopu));
+    const std::size_t odeslano = hra.Bajty().size();
+    if (z.napred) {
+        hra.PokracujNaPozadi();
+        ASSERT_TRUE(hra.Zastaveno());
+    }
+    hra.Pokracuj();
+    const auto [znovu, zaZnovu] = Pripsano(predStopem, "^Z" + vyzva);
+    EXPECT_TRUE(hra.Ukazuje(znovu, zaZnovu));
+    EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), Cecko(vyzva));
+
+    hra.Napis(z.dalsi + "\r"s);
+    Obrazovka potom = Pripsano(predStopem, "^Z" + vyzva + z.dalsi).first;
+    potom.emplace_back();
+    const auto [dale, zaDalsi] = Pripsano(potom, z.potom);
+    EXPECT_TRUE(hra.Ukazuje(dale, zaDalsi));
+    // Every byte since the stop: the prompt once, however the screen got
+    // there, the answer's echo, and the next prompt.
+    EXPECT_EQ(
+        Cecko(hra.Bajty().substr(odeslano)), Cecko(vyzva + Ozvena(z.dalsi + "\r"s) + z.potom));
+}
+
+// The first game's screen (PoVyberu) down to its row radek, a number
+// prompt whose answer is not typed yet.
+Obrazovka UCisla(std::size_t radek)
+{
+    const Obrazovka hra = PoVyberu();
+    Obrazovka obrazovka(hra.begin(), hra.begin() + static_cast<std::ptrdiff_t>(radek) + 1);
+    obrazovka.back().erase(obrazovka.back().find_last_of(' ') + 1);
+    return obrazovka;
+}
+
+// The first game's screen at the replay question.
+Obrazovka UOtazky()
+{
+    Obrazovka obrazovka = PoVyberu();
+    obrazovka.back() = OTAZKA;
+    return obrazovka;
+}
+
+// The rows of PoVyberu that hold the second and the third number prompt.
+const std::size_t DruheCislo = 10;
+const std::size_t TretiCislo = 11;
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEachKindOfPrompt, TerminalZastaveni,
+    ::testing::Values(
+        Zastaveni{
+            "number_prompt_fg",
+            {"5"},
+            UCisla(DruheCislo),
+            false,
+            false,
+            "7",
+            UCisla(TretiCislo).back()},
+        Zastaveni{
+            "number_prompt_bg_then_fg",
+            {"5"},
+            UCisla(DruheCislo),
+            false,
+            true,
+            "7",
+            UCisla(TretiCislo).back()},
+        Zastaveni{
+            "number_prompt_after_an_empty_line_fg",
+            {"5"},
+            UCisla(DruheCislo),
+            true,
+            false,
+            "7",
+            UCisla(TretiCislo).back()},
+        Zastaveni{"replay_question_fg", {"5", "7", "12"}, UOtazky(), false, false, "x", OTAZKA},
+        Zastaveni{
+            "replay_question_bg_then_fg", {"5", "7", "12"}, UOtazky(), false, true, "x", OTAZKA},
+        Zastaveni{
+            "replay_question_after_an_empty_line_bg_then_fg",
+            {"5", "7", "12"},
+            UOtazky(),
+            true,
+            true,
+            "x",
+            OTAZKA}),
+    PodleNazvu());
+
+// Whether the game is continued in the background first (bg), then fg.
+class TerminalNapredNaPozadi : public TerminalSeZastavenim,
+                               public ::testing::WithParamInterface<bool> {};
+
+// An answer typed while the game is stopped waits for it: continued in the
+// foreground, the game reads it at once, with no prompt again before it,
+// and the next prompt comes once.
+TEST_P(TerminalNapredNaPozadi, AnAnswerTypedWhileStoppedIsReadWithNoPromptAgain)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    Pty hra(zapojeni);
+    ASSERT_TRUE(hra.Odpovidej({"5"}));
+    const auto [uVyzvy, zaVyzvou] = Pripsano(UCisla(DruheCislo), "");
+    ASSERT_TRUE(hra.Ukazuje(uVyzvy, zaVyzvou));
+    ASSERT_TRUE(hra.Precteno());
+    hra.Napis("\032");
+    ASSERT_TRUE(hra.Zastaveno());
+    if (GetParam()) {
+        hra.PokracujNaPozadi();
+        ASSERT_TRUE(hra.Zastaveno());
+    }
+    hra.Napis("7\r");
+    Obrazovka napsano = Pripsano(UCisla(DruheCislo), "^Z7").first;
+    napsano.emplace_back();
+    const auto [ozvana, zaOzvenou] = Pripsano(napsano, "");
+    ASSERT_TRUE(hra.Ukazuje(ozvana, zaOzvenou));
+    const std::size_t odeslano = hra.Bajty().size();
+    hra.Pokracuj();
+    const std::string dalsi = UCisla(TretiCislo).back();
+    const auto [dale, zaDalsi] = Pripsano(napsano, dalsi);
+    EXPECT_TRUE(hra.Ukazuje(dale, zaDalsi));
+    EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), Cecko(dalsi));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Continued, TerminalNapredNaPozadi, ::testing::Bool(),
+    [](const auto& info) { return std::string(info.param ? "bg_then_fg" : "fg"); });
 
 // The clear takes the scrollback too, where the terminal can: right after
 // the screen's clear comes the entry's E3.
