@@ -148,6 +148,27 @@ if(WIN32)
   return()
 endif()
 
+# The installer's umask masks the directories the install makes, whatever
+# their permissions above say: under 077 they would be 0700, closed to all
+# but their owner. Those missing before the install get 0755 after it
+# (the last install rule below); those already there are left as they are.
+set(adresare "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man6"
+             "${CMAKE_INSTALL_MANDIR}/cs/man6" "${CMAKE_INSTALL_DOCDIR}")
+string(CONFIGURE [[
+  set(loterie_nove_adresare)
+  foreach(adresar IN ITEMS @adresare@)
+    if(NOT IS_ABSOLUTE "${adresar}")
+      set(adresar "${CMAKE_INSTALL_PREFIX}/${adresar}")
+    endif()
+    set(adresar "$ENV{DESTDIR}${adresar}")
+    while(NOT EXISTS "${adresar}")
+      list(APPEND loterie_nove_adresare "${adresar}")
+      get_filename_component(adresar "${adresar}" DIRECTORY)
+    endwhile()
+  endforeach()
+]] kod @ONLY)
+install(CODE "${kod}")
+
 install(TARGETS loterie RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 if(LOTERIE_DEBIAN_BUILDFLAGS)
   # Strip as Debian's own tools do: the compilers' .comment goes too.
@@ -189,6 +210,12 @@ string(REPLACE "\n\n" "\n.\n" LOTERIE_LICENSE_TEXT "${LOTERIE_LICENSE_TEXT}")
 string(REPLACE "\n" "\n " LOTERIE_LICENSE_TEXT " ${LOTERIE_LICENSE_TEXT}")
 configure_file(packaging/copyright.in copyright @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/copyright" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(CODE [[
+  if(loterie_nove_adresare)
+    file(CHMOD ${loterie_nove_adresare} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+]])
 
 # The Debian package: cmake --build ... --target deb, the game in /usr/games
 # when configured so (CMAKE_INSTALL_BINDIR=games). It takes dpkg's tools;

@@ -26,17 +26,22 @@ function(loterie_newest vysledek vzor preset)
   set(${vysledek} "${nejnovejsi}" PARENT_SCOPE)
 endfunction()
 
+# Skips the test with the reason duvod. A macro, so that its return() ends
+# the check that calls it.
+macro(loterie_skip duvod)
+  if(NOT "$ENV{LOTERIE_NO_SKIP}" MATCHES "^0?$")
+    message(FATAL_ERROR "would skip, but skips are refused here: ${duvod}")
+  endif()
+  message(STATUS "Skipped: ${duvod}")
+  return()
+endmacro()
+
 # Skips the test with the reason where the machine has no program jmeno,
-# else finds it into the variable promenna. A macro, so that its return()
-# ends the check that calls it.
+# else finds it into the variable promenna.
 macro(loterie_needs promenna jmeno balik)
   find_program(${promenna} ${jmeno})
   if(NOT ${promenna})
-    if(NOT "$ENV{LOTERIE_NO_SKIP}" MATCHES "^0?$")
-      message(FATAL_ERROR "would skip, but skips are refused here: ${jmeno} not found (Debian: install ${balik})")
-    endif()
-    message(STATUS "Skipped: ${jmeno} not found (Debian: install ${balik})")
-    return()
+    loterie_skip("${jmeno} not found (Debian: install ${balik})")
   endif()
 endmacro()
 
@@ -150,6 +155,104 @@ function(loterie_deb_installed_size)
   if(NOT velikost STREQUAL spocteno)
     message(FATAL_ERROR "${deb} has Installed-Size ${velikost}, dpkg-gencontrol counts ${spocteno}")
   endif()
+endfunction()
+
+# Each copyright file paragraph by paragraph as dpkg reads a control file
+# (Dpkg::Control): a line of text that starts a paragraph, where a blank
+# line in a license lost its " .", fails. It prints how many there are.
+set(loterie_dpkg_odstavce [=[
+use strict;
+use warnings;
+use Dpkg::Control;
+open(my $fh, '<', $ARGV[0]) or die "$ARGV[0]: $!\n";
+my $odstavcu = 0;
+while (1) {
+    my $odstavec = Dpkg::Control->new(type => CTRL_UNKNOWN);
+    last unless $odstavec->parse($fh, $ARGV[0]);
+    $odstavcu++;
+}
+print "$odstavcu\n";
+]=])
+
+# The same as a DEP-5 file (python3-debian's debian.copyright, strict): the
+# paragraphs it understands, which must be as many as dpkg's, each Files
+# paragraph's license given; the recipe's debian/copyright, the second
+# file, gives the upstream's copyright and license text for the source and
+# for debian/*. It prints what is wrong, nothing where all holds.
+set(loterie_dep5 [=[
+import sys
+import debian.copyright as dep5
+
+def precti(cesta):
+    with open(cesta, encoding="utf-8") as soubor:
+        return dep5.Copyright(soubor, strict=True)
+
+def chyby(cesta, copyright, odstavcu):
+    vysledek = []
+    soubory = list(copyright.all_files_paragraphs())
+    licence = {o.license.synopsis: o.license.text for o in copyright.all_license_paragraphs()}
+    if 1 + len(soubory) + len(licence) != odstavcu:
+        vysledek.append(f"{cesta}: {odstavcu} paragraphs for dpkg, "
+                        f"{1 + len(soubory) + len(licence)} as DEP-5")
+    for o in soubory:
+        if not (o.license.text or licence.get(o.license.synopsis)):
+            vysledek.append(f"{cesta}: Files: {' '.join(o.files)} has no text of its license "
+                            f"{o.license.synopsis}")
+    return vysledek, soubory, licence
+
+upstream, recept = sys.argv[1], sys.argv[2]
+odstavcu = [int(n) for n in sys.argv[3:5]]
+vysledek, soubory, licence = chyby(upstream, precti(upstream), odstavcu[0])
+vysledek2, soubory2, licence2 = chyby(recept, precti(recept), odstavcu[1])
+vysledek += vysledek2
+vse = {" ".join(o.files): o for o in soubory}
+for vzor in ("*", "debian/*"):
+    o = next((o for o in soubory2 if " ".join(o.files) == vzor), None)
+    if o is None:
+        vysledek.append(f"{recept}: no Files: {vzor}")
+    elif "*" in vse and (o.copyright, o.license.synopsis) != (vse["*"].copyright,
+                                                                vse["*"].license.synopsis):
+        vysledek.append(f"{recept}: Files: {vzor} gives {o.copyright!r}, {o.license.synopsis}; "
+                        f"the upstream's {vse['*'].copyright!r}, {vse['*'].license.synopsis}")
+for nazev, text in licence2.items():
+    if licence.get(nazev) != text:
+        vysledek.append(f"{recept}: License: {nazev} is not the upstream's text")
+print("\n".join(vysledek))
+]=])
+
+# The copyright files as Debian's tools read them: the .deb's, made from
+# LICENSE, and the recipe's debian/copyright, which a debhelper build puts
+# in its place.
+function(loterie_deb_copyright)
+  loterie_needs(PERL perl perl-base)
+  # Debian's own python3, where another one comes first on the PATH.
+  find_program(PYTHON3 python3 HINTS /usr/bin)
+  if(PYTHON3)
+    execute_process(COMMAND "${PYTHON3}" -c "import debian.copyright" RESULT_VARIABLE vysledek
+                    OUTPUT_QUIET ERROR_QUIET)
+  endif()
+  if(NOT PYTHON3 OR NOT vysledek EQUAL 0)
+    loterie_skip("python3's debian.copyright not found (Debian: install python3-debian)")
+  endif()
+  set(soubory "${LOTERIE_SOURCE}/build/deb-root/usr/share/doc/loterie/copyright"
+              "${LOTERIE_SOURCE}/packaging/debian/copyright")
+  set(odstavce)
+  foreach(soubor IN LISTS soubory)
+    execute_process(COMMAND "${PERL}" -e "${loterie_dpkg_odstavce}" "${soubor}"
+                    OUTPUT_VARIABLE pocet ERROR_VARIABLE chyby RESULT_VARIABLE vysledek)
+    if(NOT vysledek EQUAL 0)
+      message(FATAL_ERROR "dpkg's parser rejects ${soubor}:\n${chyby}")
+    endif()
+    string(STRIP "${pocet}" pocet)
+    list(APPEND odstavce ${pocet})
+  endforeach()
+  execute_process(COMMAND "${PYTHON3}" -c "${loterie_dep5}" ${soubory} ${odstavce}
+                  OUTPUT_VARIABLE text ERROR_VARIABLE chyby RESULT_VARIABLE vysledek)
+  string(STRIP "${text}" text)
+  if(NOT vysledek EQUAL 0 OR text)
+    message(FATAL_ERROR "As DEP-5 (python3-debian):\n${text}${chyby}")
+  endif()
+  message(STATUS "Paragraphs for dpkg and as DEP-5: ${odstavce}")
 endfunction()
 
 # The newest .zip.
