@@ -103,6 +103,15 @@ bool CekaVeVolani(pid_t pid, Cekani cekani)
     return Spi(pid, {SYS_write, STDOUT_FILENO}) || Spi(pid, {SYS_writev, STDOUT_FILENO});
 }
 
+long Cteni(pid_t pid)
+{
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string radek; std::getline(io, radek);)
+        if (radek.rfind("syscr:", 0) == 0)
+            return std::strtol(radek.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
 long Spicka(pid_t pid)
 {
     std::ifstream stav("/proc/" + std::to_string(pid) + "/status");

@@ -38,6 +38,11 @@ enum class Cekani {
 // just passing through.
 bool CekaVeVolani(pid_t pid, Cekani cekani);
 
+// How many reads (system calls of the read kind, of any descriptor) the
+// process pid has made, as /proc/PID/io tells it (syscr); -1 where it does
+// not.
+long Cteni(pid_t pid);
+
 // The peak of the memory that the process pid has held, in KiB, as
 // /proc/PID/status tells it (VmHWM); -1 where it does not.
 long Spicka(pid_t pid);
