@@ -690,7 +690,7 @@ bool Pty::Dockej(const std::function<bool()>& hotovo)
         const auto ceka = Cekej("no prompt came for the answer \"" + odpoved + "\"", [&] {
             pred = Radky();
             return viditelny_ && std::regex_match(RadekKurzoru(), vyzva) &&
-                   (ChybiCekaniNaVstup() || ::CekaVeVolani(Pid(), Cekani::NaVstup));
+                   (PodWine() || ChybiCekaniNaVstup() || ::CekaVeVolani(Pid(), Cekani::NaVstup));
         });
         if (!ceka)
             return ceka;
