@@ -600,10 +600,13 @@ void Pty::Oznac()
 // the game asleep in a read of its input, a read begun after all typed and
 // given was written (one ended since Oznac counted), so the terminal took
 // all of it first; and all that the game wrote before that read has come
-// and been read. Under Wine, or where /proc does not tell, never.
+// and been read. Under Wine, or where /proc does not tell, never; nor where
+// keys were typed at a terminal that the game does not read, as no read of
+// the game's waits for the terminal to take them.
 bool Pty::CekaMarne()
 {
-    if (PodWine())
+    const bool cteTerminal = !zapojeni_.vstupRourou && !zapojeni_.vstupZAdresare;
+    if (PodWine() || (!cteTerminal && !napsano_.empty()))
         return false;
     if (znamkaPid_ < 0 || znamkaPid_ != Pid()) {
         Oznac();
