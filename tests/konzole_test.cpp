@@ -16,12 +16,23 @@
 
 #ifndef _WIN32
 #include <unistd.h>
+
+#include "lhuty.h"
 // term.h defines a macro for every capability: after every other header.
 #include <term.h>
 #endif
 
 // Inline: the cases print by their names (pripady.h).
 inline namespace {
+
+// At the start of a death test's statement: its child ends within its bound
+// where the statement hangs, as GoogleTest gives it none.
+void Hlidej()
+{
+#ifndef _WIN32
+    HlidejSmrt();
+#endif
+}
 
 // Points standard input and output at strings for one test.
 class Konzole : public ::testing::Test {
@@ -279,6 +290,7 @@ TEST_F(Konzole, CekejNaVstupEndsTheProgramWhenInputCannotBeRead)
           std::pair{0, std::string(CHYBA_CTENI)}}) {
         EXPECT_EXIT(
             {
+                Hlidej();
                 VadnyVstup vadny(chyba);
                 std::cin.rdbuf(&vadny);
                 errno = ENOTTY;
@@ -391,6 +403,7 @@ TEST_F(Konzole, OdesliEndsTheProgramWhenOutputIsLost)
     for (const Pripad& p : pripady) {
         EXPECT_EXIT(
             {
+                Hlidej();
                 errno = ENOTTY;
                 PripravKonzoli();
                 VadnyVystup vadny(p.chyba, p.drzi);

@@ -1,7 +1,10 @@
 #include "lhuty.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -46,4 +49,23 @@ std::string Popis(const Lhuta& lhuta)
     if (MeritkoCasu() != 1)
         text << " (LOTERIE_TIME_SCALE " << MeritkoCasu() << ")";
     return text.str();
+}
+
+namespace {
+
+// What the child says where it hangs: made before the alarm, as its handler
+// may only write it.
+std::string ZpravaSmrti;
+
+}  // namespace
+
+void HlidejSmrt()
+{
+    ZpravaSmrti = Popis(LimitSmrti) + ", passed: the statement hangs\n";
+    std::signal(SIGALRM, [](int) {
+        static_cast<void>(write(STDERR_FILENO, ZpravaSmrti.data(), ZpravaSmrti.size()));
+        _exit(124);
+    });
+    const auto sekundy = std::chrono::ceil<std::chrono::seconds>(Delka(LimitSmrti));
+    alarm(static_cast<unsigned>(sekundy.count()));
 }

@@ -26,8 +26,16 @@ inline constexpr Lhuta LimitSondy{"the look at the game's wait in /proc", std::c
 inline constexpr Lhuta LimitObalu{"a wrapper's end", std::chrono::seconds(10)};
 // A test binary run again by a test of the harness.
 inline constexpr Lhuta LimitPodbehu{"a test binary run again", std::chrono::minutes(2)};
-// CTest's limit for any one test, widened by CTest itself.
-inline constexpr std::chrono::seconds LimitTestu{600};  // read by CTest too
+// A death test's child, which GoogleTest gives no bound of its own: it ends
+// by this one (see HlidejSmrt), the few of a test within its test's.
+inline constexpr Lhuta LimitSmrti{"a death test's child", std::chrono::seconds(5)};
+// CTest's limit for each test of a test binary, widened by CTest itself,
+// which reads them by these names: a routine's test (its death tests'
+// children included), a test of whole games on pipes, and one of the game
+// on a terminal.
+inline constexpr std::chrono::seconds LimitTestuRutin{30};
+inline constexpr std::chrono::seconds LimitTestuHry{600};
+inline constexpr std::chrono::seconds LimitTestuTerminalu{600};
 
 // How often /proc is looked at while a test waits for the game to wait.
 inline constexpr std::chrono::milliseconds VzorekProc{2};
@@ -46,5 +54,9 @@ std::chrono::steady_clock::time_point Termin(const Lhuta& lhuta);
 
 // The bound named for a failure message: "a wait on the terminal, 20 s".
 std::string Popis(const Lhuta& lhuta);
+
+// In a death test's child: ends it past LimitSmrti with status 124, saying
+// so on standard error, where the statement hangs.
+void HlidejSmrt();
 
 #endif

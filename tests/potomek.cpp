@@ -395,6 +395,19 @@ bool Potomek::Kolo(Cas konec)
     return true;
 }
 
+bool Potomek::Vycerpano() const
+{
+    std::vector<pollfd> fds;
+    for (const Proud& proud : proudy_)
+        if (proud.fd.Otevreny() && proud.cist && !proud.pozastaveno)
+            fds.push_back({proud.fd.Cislo(), POLLIN, 0});
+    int n = 0;
+    do
+        n = poll(fds.data(), fds.size(), 0);
+    while (n < 0 && errno == EINTR);
+    return n == 0;
+}
+
 void Potomek::Precti(Proud& proud)
 {
     char buffer[65536];

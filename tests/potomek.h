@@ -152,6 +152,12 @@ public:
     // While sleduje holds, no wait of the loop is longer than VzorekProc:
     // the caller looks at /proc between them.
     void Sleduj(bool sleduje) { sleduje_ = sleduje; }
+    bool Sleduje() const { return sleduje_; }
+
+    // True when no stream read has anything to read now, nor a hang-up to
+    // tell; a terminal's master side shows so only once all the other side
+    // wrote has reached it.
+    bool Vycerpano() const;
 
     // Reads and writes until hotovo() holds, or konec passes. hotovo is asked
     // before every wait and may change what the next one waits for. Once

@@ -223,6 +223,10 @@ private:
         case Podani::PriCteni:
             break;
         }
+        // A reader that leaves after the first output is gone before the
+        // input is given, so that the game's next write follows its leaving.
+        if (volby_.vystup == Vystup::Utnuta && potomek_.Otevreny(proudVystupu_))
+            return false;
         return CekaniPodlePrvnihoVystupu() ? !potomek_.Prijato(proudVystupu_).empty()
                                            : CekaVeVolani(potomek_.Pid(), Cekani::NaVstup);
     }

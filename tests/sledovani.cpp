@@ -105,9 +105,20 @@ std::string ObsahVolani(pid_t pid, bool* precteno)
 
 bool CekaVeVolani(pid_t pid, Cekani cekani)
 {
+    // On a terminal the game waits for its input in pselect, where a
+    // continue can end the wait, and reads it once it has come.
     if (cekani == Cekani::NaVstup)
-        return Spi(pid, {SYS_read, STDIN_FILENO});
+        return Spi(pid, {SYS_read, STDIN_FILENO}) || Spi(pid, {SYS_pselect6, STDIN_FILENO + 1});
     return Spi(pid, {SYS_write, STDOUT_FILENO}) || Spi(pid, {SYS_writev, STDOUT_FILENO});
+}
+
+long Cteni(pid_t pid)
+{
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string radek; std::getline(io, radek);)
+        if (radek.rfind("syscr:", 0) == 0)
+            return std::strtol(radek.c_str() + 6, nullptr, 10);
+    return -1;
 }
 
 long Spicka(pid_t pid)

@@ -36,7 +36,7 @@ std::string ObsahVolani(pid_t pid, bool* precteno);
 
 // Where a test waits for the game to wait.
 enum class Cekani {
-    NaVstup,  // in a read of its standard input
+    NaVstup,  // in a read of its standard input, or in its wait for it
     VZapisu,  // in a write to its standard output (write or writev)
 };
 
@@ -44,6 +44,11 @@ enum class Cekani {
 // /proc/PID/syscall and /proc/PID/stat tell: it waits there, and is not
 // just passing through.
 bool CekaVeVolani(pid_t pid, Cekani cekani);
+
+// How many reads (system calls of the read kind, of any descriptor) the
+// process pid has made, as /proc/PID/io tells it (syscr); -1 where it does
+// not.
+long Cteni(pid_t pid);
 
 // The peak of the memory that the process pid has held, in KiB, as
 // /proc/PID/status tells it (VmHWM); -1 where it does not.

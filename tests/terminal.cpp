@@ -17,6 +17,7 @@
 
 #include "lhuty.h"
 #include "pribeh.h"
+#include "proces.h"
 #include "prostredi.h"
 #include "texty.h"
 #include "wine.h"
@@ -388,6 +389,12 @@ pid_t Pty::Zahaj(Potomek& potomek)
         return -1;
     terminal_.Vezmi(fcntl(master, F_DUPFD_CLOEXEC, 0));
     Pripoj(potomek, konecMastera, spojeni);
+    // Nothing typed or given yet but keys the terminal took before the game
+    // started: any read of the game's counts.
+    if (napsano_.empty() && podanoCelkem_ == 0) {
+        znamkaPid_ = pid;
+        znamkaCteni_ = 0;
+    }
     return pid;
 }
 
@@ -471,7 +478,7 @@ int Pty::Nastav(VTermProp vlastnost, VTermValue* hodnota, void* terminal)
 void Pty::Odpovez(const char* text, size_t delka, void* terminal)
 {
     auto* pty = static_cast<Pty*>(terminal);
-    pty->potomek_.Podej(pty->master_, std::string(text, delka));
+    pty->Pred([pty, text, delka] { pty->potomek_.Podej(pty->master_, std::string(text, delka)); });
 }
 
 pid_t Pty::Pid() const
@@ -489,7 +496,7 @@ void Pty::Napis(const std::string& klavesy)
     napsano_ += klavesy;
     if (!potomek_.Otevreny(master_))
         ADD_FAILURE() << "keys typed at a closed terminal: \"" << Cecko(klavesy) << "\"";
-    potomek_.Podej(master_, klavesy);
+    Pred([&] { potomek_.Podej(master_, klavesy); });
 }
 
 void Pty::Podej(const std::string& text)
@@ -498,13 +505,13 @@ void Pty::Podej(const std::string& text)
     podano_ +=
         DrzetCelyVstup() ? text : text.substr(0, zacatek - std::min(zacatek, podano_.size()));
     podanoCelkem_ += text.size();
-    potomek_.Podej(vstup_, text);
+    Pred([&] { potomek_.Podej(vstup_, text); });
 }
 
 void Pty::ZavriVstup()
 {
     vstupZavreny_ = true;
-    potomek_.ZavriPoZapsani(vstup_);
+    Pred([&] { potomek_.ZavriPoZapsani(vstup_); });
 }
 
 void Pty::Zaves()
@@ -602,6 +609,8 @@ std::string Pty::ProcSkoncilo() const
         return "the game closed the terminal, but did not end within " + Popis(LimitCekani);
     if (potomek_.Ukonceny())
         return "the game ended first, with " + Popis(potomek_.Vysledek());
+    if (marne_)
+        return "the game waits for input, all it sent shown (as /proc tells)";
     return "the bound passed first (" + Popis(LimitCekani) + ")";
 }
 
@@ -620,9 +629,91 @@ std::string Pty::CoPsal() const
     return text;
 }
 
+// All typed and given is written.
+bool Pty::Podano() const
+{
+    return (master_ < 0 || potomek_.Zapsano(master_)) && (vstup_ < 0 || potomek_.Zapsano(vstup_));
+}
+
+// True when the game is asleep in a read of its input begun after all typed
+// and given was taken (see CekaMarne), with nothing else to wake it: only
+// what is written next ends that read. Its reads so far into cteni.
+bool Pty::Usazena(long* cteni)
+{
+    if (PodWine() || znamkaPid_ < 0 || znamkaPid_ != Pid() || !Podano() ||
+        !::CekaVeVolani(znamkaPid_, Cekani::NaVstup))
+        return false;
+    *cteni = Cteni(znamkaPid_);
+    return *cteni > znamkaCteni_ && ::CekaVeVolani(znamkaPid_, Cekani::NaVstup);
+}
+
+// Writes to the game as zapis does, and counts its reads for CekaMarne:
+// where it waits settled, from before the write (any read ended since is
+// the one that the write ends), else from once all is written.
+void Pty::Pred(const std::function<void()>& zapis)
+{
+    long cteni = -1;
+    const bool usazena = Usazena(&cteni);
+    zapis();
+    if (usazena && Podano())
+        znamkaCteni_ = cteni;
+    else
+        Oznac();
+}
+
+// Counts the game's reads once all typed and given is written, for
+// CekaMarne; until then, none are counted.
+void Pty::Oznac()
+{
+    znamkaPid_ = -1;
+    if (!Podano() || potomek_.Ukonceny())
+        return;
+    znamkaPid_ = Pid();
+    znamkaCteni_ = Cteni(znamkaPid_);
+}
+
+// True when nothing more can come without more input: natively, /proc shows
+// the game asleep in a read of its input, a read begun after all typed and
+// given was written (one ended since Oznac counted), so the terminal took
+// all of it first; and all that the game wrote before that read has come
+// and been read. Under Wine, or where /proc does not tell, never; nor where
+// keys were typed at a terminal that the game does not read, as no read of
+// the game's waits for the terminal to take them.
+bool Pty::CekaMarne()
+{
+    const bool cteTerminal = !zapojeni_.vstupRourou && !zapojeni_.vstupZAdresare;
+    if (PodWine() || (!cteTerminal && !napsano_.empty()))
+        return false;
+    if (znamkaPid_ < 0 || znamkaPid_ != Pid()) {
+        Oznac();
+        return false;
+    }
+    return ::CekaVeVolani(znamkaPid_, Cekani::NaVstup) && Cteni(znamkaPid_) > znamkaCteni_ &&
+           potomek_.Vycerpano();
+}
+
+// Reads the terminal and the pipes until hotovo() holds; false when the
+// bound passes first, or the game waits for input in vain (marne_ tells).
+bool Pty::Dockej(const std::function<bool()>& hotovo)
+{
+    const bool sleduje = potomek_.Sleduje();
+    potomek_.Sleduj(sleduje || !PodWine());
+    marne_ = false;
+    const bool hotovy = potomek_.Dokud(
+        [&] {
+            if (hotovo())
+                return true;
+            marne_ = CekaMarne();
+            return marne_;
+        },
+        Termin(LimitCekani));
+    potomek_.Sleduj(sleduje);
+    return hotovy && !marne_;
+}
+
 ::testing::AssertionResult Pty::Cekej(const std::string& co, const std::function<bool()>& hotovo)
 {
-    if (potomek_.Dokud(hotovo, Termin(LimitCekani)))
+    if (Dockej(hotovo))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << co << ", and " << ProcSkoncilo() << ".\n"
                                          << Ukaz() << CoPsal();
@@ -641,7 +732,7 @@ std::string Pty::CoPsal() const
 ::testing::AssertionResult Pty::UkazujeJak(const Obrazovka& vzor, std::optional<Pozice> kurzor)
 {
     auto hotovo = [&] { return Odpovida(Radky(), vzor) && (!kurzor || Kurzor() == *kurzor); };
-    if (potomek_.Dokud(hotovo, Termin(LimitCekani)))
+    if (Dockej(hotovo))
         return ::testing::AssertionSuccess();
     const Obrazovka radky = Radky();
     const int rozdil = PrvniRozdil(radky, vzor);
@@ -675,9 +766,15 @@ std::string Pty::CoPsal() const
         BezMezerNaKonci(Vyraz(VYZVA, {"[123]"})) + "|" + BezMezerNaKonci(Vyraz(OTAZKA)));
     for (const std::string& odpoved : odpovedi) {
         Obrazovka pred;
+        // Natively, once the game is asleep in its read too, so that what
+        // comes after the answer is told from what came before (CekaMarne).
+        // A command run instead of the game, such as the game under strace,
+        // is not the one that reads.
+        const bool hlidano = !PodWine() && zapojeni_.prikaz.empty() && !ChybiCekaniNaVstup();
         const auto ceka = Cekej("no prompt came for the answer \"" + odpoved + "\"", [&] {
             pred = Radky();
-            return viditelny_ && std::regex_match(RadekKurzoru(), vyzva);
+            return viditelny_ && std::regex_match(RadekKurzoru(), vyzva) &&
+                   (!hlidano || ::CekaVeVolani(Pid(), Cekani::NaVstup));
         });
         if (!ceka)
             return ceka;
@@ -728,6 +825,8 @@ std::string Pty::CoPsal() const
 void Pty::Pokracuj()
 {
     potomek_.Podej(prikazy_, "f");
+    // The game's read, begun again once it goes on, is counted afresh.
+    Oznac();
 }
 
 void Pty::PokracujNaPozadi()

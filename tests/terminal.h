@@ -163,6 +163,12 @@ public:
 
 private:
     ::testing::AssertionResult Cekej(const std::string& co, const std::function<bool()>& hotovo);
+    bool Dockej(const std::function<bool()>& hotovo);
+    bool Podano() const;
+    bool Usazena(long* cteni);
+    void Pred(const std::function<void()>& zapis);
+    void Oznac();
+    bool CekaMarne();
     ::testing::AssertionResult UkazujeJak(const Obrazovka& vzor, std::optional<Pozice> kurzor);
     ::testing::AssertionResult SkonciJako(const Odchod& ocekavany);
     std::string ProcSkoncilo() const;
@@ -197,6 +203,11 @@ private:
     Deskriptor terminal_;  // the master side once more: its settings outlive the game
     termios predHrou_{};   // the terminal's settings before the game started
     Deskriptor uvolneni_;  // closed once the keys typed before are in: the game starts then
+    // The game's reads counted once all typed and given is written (see
+    // CekaMarne), and for which process; -1 until then.
+    pid_t znamkaPid_ = -1;
+    long znamkaCteni_ = -1;
+    bool marne_ = false;  // the last wait ended as the game waits for input in vain
     Potomek potomek_;
 };
 
