@@ -895,6 +895,31 @@ INSTANTIATE_TEST_SUITE_P(
     Continued, TerminalNapredNaPozadi, ::testing::Bool(),
     [](const auto& info) { return std::string(info.param ? "bg_then_fg" : "fg"); });
 
+// A game that a script of the job runs, not the shell itself: continued in
+// the background, it stops its whole job, as a read of the terminal stops
+// the reader's process group, so that the shell sees the job stopped and
+// fg brings it back to its prompt.
+TEST_F(TerminalSeZastavenim, InTheBackgroundItStopsItsWholeJob)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    // Not the script's last command, so that sh does not exec the game.
+    zapojeni.prikaz = {"sh", "-c", "\"$@\"; exit $?", "sh"};
+    const std::vector<std::string> hra = Program();
+    zapojeni.prikaz.insert(zapojeni.prikaz.end(), hra.begin(), hra.end());
+    Pty uloha(zapojeni);
+    ASSERT_TRUE(uloha.Odpovidej({"5"}));
+    ASSERT_TRUE(uloha.CekaZa(Vyzva(2)));
+    ASSERT_TRUE(uloha.Precteno());
+    uloha.Napis("\032");
+    ASSERT_TRUE(uloha.Zastaveno());
+    uloha.PokracujNaPozadi();
+    ASSERT_TRUE(uloha.Zastaveno());
+    uloha.Pokracuj();
+    EXPECT_TRUE(uloha.CekaZa(Vyzva(2) + "^Z" + Vyzva(2)));
+}
+
 // The clear takes the scrollback too, where the terminal can: right after
 // the screen's clear comes the entry's E3.
 TEST_F(Terminal, ClearsTheScrollbackWithTheScreen)
