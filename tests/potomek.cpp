@@ -74,6 +74,9 @@ void PrintTo(Konec konec, std::ostream* os)
     case Konec::MocVystupu:
         *os << "killed for too much output";
         break;
+    case Konec::Marne:
+        *os << "killed waiting for input, short of what was waited for";
+        break;
     }
 }
 

@@ -58,6 +58,7 @@ enum class Konec {
     PoLimitu,    // killed past its bound
     Vzdano,      // given up by the test, once it had seen what it waited for
     MocVystupu,  // killed for writing more than any scripted game does
+    Marne,       // killed waiting for input, short of what the test waited for
 };
 
 // The way named, for a failure message.

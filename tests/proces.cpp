@@ -168,7 +168,8 @@ private:
             if (!hracuvKonec_.Otevreny() && volby_.zastavPo.empty())
                 potomek_.ZavriPoZapsani(proudVstupu_);
         }
-        Zastav();
+        if (Zastav())
+            return true;
         if (hracuvKonec_.Otevreny() && potomek_.Zapsano(proudVstupu_))
             ZavriSoket();
         potomek_.Pozastav(proudVystupu_, !CistVystup());
@@ -180,22 +181,34 @@ private:
     }
 
     // The stop at zastavPo, and the continue once /proc shows the game
-    // stopped; the rest of the input after them.
-    void Zastav()
+    // stopped; the rest of the input after them. True where the run is
+    // given up instead, the stop never to come.
+    bool Zastav()
     {
         if (volby_.zastavPo.empty() || pokracovano_)
-            return;
-        const std::string& vystup = potomek_.Prijato(proudVystupu_);
-        if (!zastaveno_ && Pribeh(SlozKonceRadku(vystup)) == volby_.zastavPo) {
-            kill(potomek_.Pid(), SIGSTOP);
-            zastaveno_ = true;
+            return false;
+        if (!zastaveno_) {
+            // Asleep in a read with all given taken and all written read:
+            // its story can grow no more, and a stop not due yet never is.
+            const bool usazena = potomek_.Zapsano(proudVstupu_) && !CekaniPodlePrvnihoVystupu() &&
+                                 CekaVeVolani(potomek_.Pid(), Cekani::NaVstup) &&
+                                 potomek_.Vycerpano();
+            if (Pribeh(SlozKonceRadku(potomek_.Prijato(proudVystupu_))) == volby_.zastavPo) {
+                kill(potomek_.Pid(), SIGSTOP);
+                zastaveno_ = true;
+            } else if (usazena) {
+                potomek_.Skonci(Konec::Marne);
+                konec_ = std::chrono::steady_clock::now();
+                return true;
+            }
         }
         if (!zastaveno_ || CtiStat(potomek_.Pid()).stav != 'T')
-            return;
+            return false;
         kill(potomek_.Pid(), SIGCONT);
         pokracovano_ = true;
         potomek_.Podej(proudVstupu_, volby_.poZastaveni);
         potomek_.ZavriPoZapsani(proudVstupu_);
+        return false;
     }
 
     // A run is given up as soon as its output ends with vzdejPo. (One that

@@ -90,6 +90,17 @@ std::vector<pid_t> Ostatni(pid_t vedouci)
     return ostatni;
 }
 
+pid_t JedinePodrizeny(pid_t pid)
+{
+    const std::string id = std::to_string(pid);
+    std::ifstream seznam("/proc/" + id + "/task/" + id + "/children");
+    long prvni = -1;
+    long dalsi = -1;
+    if (!(seznam >> prvni) || (seznam >> dalsi))
+        return -1;
+    return static_cast<pid_t>(prvni);
+}
+
 std::string ObsahVolani(pid_t pid, bool* precteno)
 {
     const std::string cesta = "/proc/" + std::to_string(pid) + "/syscall";

@@ -30,6 +30,10 @@ Nedostatek ChybiProc();
 // vedouci leads, as /proc lists them.
 std::vector<pid_t> Ostatni(pid_t vedouci);
 
+// The one child of the process pid, as /proc lists a process's children;
+// -1 where it has none yet, more than one, or /proc does not tell.
+pid_t JedinePodrizeny(pid_t pid);
+
 // What /proc/PID/syscall holds, or the reason it cannot be read, in which
 // case precteno is false.
 std::string ObsahVolani(pid_t pid, bool* precteno);

@@ -488,6 +488,11 @@ pid_t Pty::Pid() const
         if (hlaseni.rfind('G', 0) == 0)
             return static_cast<pid_t>(std::strtol(hlaseni.c_str() + 1, nullptr, 10));
     }
+    if (zapojeni_.prikazObaluje) {
+        const pid_t hra = JedinePodrizeny(potomek_.Pid());
+        if (hra > 0)
+            return hra;
+    }
     return potomek_.Pid();
 }
 
@@ -768,9 +773,10 @@ bool Pty::Dockej(const std::function<bool()>& hotovo)
         Obrazovka pred;
         // Natively, once the game is asleep in its read too, so that what
         // comes after the answer is told from what came before (CekaMarne).
-        // A command run instead of the game, such as the game under strace,
-        // is not the one that reads.
-        const bool hlidano = !PodWine() && zapojeni_.prikaz.empty() && !ChybiCekaniNaVstup();
+        // A command run instead of the game, such as clear(1), reads
+        // nothing; one that wraps it, such as strace, has the game read.
+        const bool hlidano = !PodWine() && (zapojeni_.prikaz.empty() || zapojeni_.prikazObaluje) &&
+                             !ChybiCekaniNaVstup();
         const auto ceka = Cekej("no prompt came for the answer \"" + odpoved + "\"", [&] {
             pred = Radky();
             return viditelny_ && std::regex_match(RadekKurzoru(), vyzva) &&

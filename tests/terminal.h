@@ -69,6 +69,9 @@ struct Zapojeni {
     bool vystupDoNicoty = false;      // standard output on /dev/null (NUL under Wine)
     bool chybyRourou = false;         // standard error into a pipe
     bool ignorujSighup = false;       // started with SIGHUP ignored, as under nohup
+    // prikaz runs the game as its one child, as strace does: the game is
+    // that child, watched and signalled as the game.
+    bool prikazObaluje = false;
     // Started as a job-control shell starts a command: in a process group of
     // its own, in the foreground of a terminal whose session a small shell
     // leads, so that the terminal's suspend key stops it (see Zastaveno).

@@ -1382,6 +1382,7 @@ TEST_F(Terminal, WritesOncePerPromptAsThroughAPipe)
     zapojeni.prikaz = stopa.Predpona("trace=write,writev");
     const std::vector<std::string> hra = Program();
     zapojeni.prikaz.insert(zapojeni.prikaz.end(), hra.begin(), hra.end());
+    zapojeni.prikazObaluje = true;
     Pty terminal(zapojeni);
     ASSERT_TRUE(terminal.Odpovidej({"1", "2", "3", "a", "4", "5", "6", "a", "7", "8", "9", "n"}));
     EXPECT_TRUE(terminal.Skonci(0));
