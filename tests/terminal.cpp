@@ -706,9 +706,13 @@ bool Pty::Dockej(const std::function<bool()>& hotovo)
     marne_ = false;
     const bool hotovy = potomek_.Dokud(
         [&] {
+            // The game seen asleep in vain first, and what is waited for
+            // looked at after: a read that ends between the two is then
+            // not taken for one in vain.
+            const bool marne = CekaMarne();
             if (hotovo())
                 return true;
-            marne_ = CekaMarne();
+            marne_ = marne;
             return marne_;
         },
         Termin(LimitCekani));
