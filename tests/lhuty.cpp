@@ -63,7 +63,9 @@ void HlidejSmrt()
 {
     ZpravaSmrti = Popis(LimitSmrti) + ", passed: the statement hangs\n";
     std::signal(SIGALRM, [](int) {
-        static_cast<void>(write(STDERR_FILENO, ZpravaSmrti.data(), ZpravaSmrti.size()));
+        // Where even this write fails, the status alone tells.
+        const ssize_t napsano = write(STDERR_FILENO, ZpravaSmrti.data(), ZpravaSmrti.size());
+        static_cast<void>(napsano);
         _exit(124);
     });
     const auto sekundy = std::chrono::ceil<std::chrono::seconds>(Delka(LimitSmrti));
