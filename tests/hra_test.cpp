@@ -1159,6 +1159,46 @@ std::string SdileneProudy()
     return mody.size() == 2 ? "non-blocking" : "no flags read: " + beh.chyby;
 }
 
+// The computer's draws in a run of her games, and "" or, where the run
+// did not report them all, what it told instead.
+std::pair<std::vector<std::array<int, 3>>, std::string> LosyBehu(int her, const Volby& volby)
+{
+    const Beh beh = Spust(Hry(her), volby);
+    std::vector<Zprava> zpravy;
+    const std::string pribeh = Pribeh(beh.vystup, &zpravy);
+    if (zpravy.size() != static_cast<std::size_t>(her))
+        return {{}, "the story " + pribeh};
+    return {Losy(zpravy), ""};
+}
+
+// The order in which the report gives the computer's numbers: as drawn, or
+// ascending. Twenty fair draws all come ascending once in 4e15.
+std::string PoradiPocitace()
+{
+    const auto [losy, jinak] = LosyBehu(20, {});
+    if (!jinak.empty())
+        return jinak;
+    const bool vzestupne = std::all_of(losy.begin(), losy.end(), [](const auto& los) {
+        return std::is_sorted(los.begin(), los.end());
+    });
+    return vzestupne ? "ascending" : "drawn";
+}
+
+// How often the game seeds its draws from the clock: under a clock frozen
+// at one second, seeded once it draws its games apart, seeded before every
+// game all alike (ten fair games alike once in 1320^9).
+std::string KdySemeno()
+{
+    Volby volby;
+    volby.predpona = {"faketime", "-f", "2026-12-15 12:00:00"};
+    const auto [losy, jinak] = LosyBehu(10, volby);
+    if (!jinak.empty())
+        return jinak;
+    // Each game's draw the one before it.
+    const bool stejne = std::equal(losy.begin() + 1, losy.end(), losy.begin());
+    return stejne ? "every game" : "once";
+}
+
 const Tvrzeni TvrzeniVeVetach[] = {
     {"end_of_input_line_feed",
      {"END OF INPUT", "KONEC VSTUPU"},
@@ -1176,6 +1216,17 @@ const Tvrzeni TvrzeniVeVetach[] = {
        "Only the first character other than white space counts",
        "Počítá se jen první znak, který není bílý"}},
      CoZOdpovediPlati},
+    {"computer_numbers_in_the_order_drawn",
+     {"DESCRIPTION", "POPIS"},
+     {{"drawn", "computer's in the order drawn", "počítačův v pořadí losování"},
+      {"ascending", "computer's in ascending order", "počítačův vzestupně"}},
+     PoradiPocitace},
+    {"seeded_once",
+     {"DESCRIPTION", "POPIS"},
+     {{"once", "once, when the program starts", "jednou, při spuštění"},
+      {"every game", "anew before every game", "znovu před každou hrou"}},
+     KdySemeno,
+     ChybiFaketime},
     {"arguments",
      {"DESCRIPTION", "POPIS"},
      {{"ignored", "ignores any it is given", "ty, které dostane, přehlíží"}},
