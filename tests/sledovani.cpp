@@ -46,6 +46,17 @@ bool Spi(pid_t pid, const std::pair<long, int>& volani)
     return Volani(pid) == hledane.str() && CtiStat(pid).stav == 'S' && Volani(pid) == hledane.str();
 }
 
+// The number after nazev at the start of a line of /proc/PID/soubor, or -1
+// where the file cannot be read or has no such line.
+long Pole(pid_t pid, const char* soubor, const std::string& nazev)
+{
+    std::ifstream obsah("/proc/" + std::to_string(pid) + "/" + soubor);
+    for (std::string radek; std::getline(obsah, radek);)
+        if (radek.rfind(nazev, 0) == 0)
+            return std::strtol(radek.c_str() + nazev.size(), nullptr, 10);
+    return -1;
+}
+
 }  // namespace
 
 Stat CtiStat(pid_t pid)
@@ -125,18 +136,10 @@ bool CekaVeVolani(pid_t pid, Cekani cekani)
 
 long Cteni(pid_t pid)
 {
-    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
-    for (std::string radek; std::getline(io, radek);)
-        if (radek.rfind("syscr:", 0) == 0)
-            return std::strtol(radek.c_str() + 6, nullptr, 10);
-    return -1;
+    return Pole(pid, "io", "syscr:");
 }
 
 long Spicka(pid_t pid)
 {
-    std::ifstream stav("/proc/" + std::to_string(pid) + "/status");
-    for (std::string radek; std::getline(stav, radek);)
-        if (radek.rfind("VmHWM:", 0) == 0)
-            return std::strtol(radek.c_str() + 6, nullptr, 10);
-    return -1;
+    return Pole(pid, "status", "VmHWM:");
 }
