@@ -381,6 +381,8 @@ pid_t Pty::Zahaj(Potomek& potomek)
     const Deskriptor konecSlave(slave);
     fcntl(master, F_SETFD, FD_CLOEXEC);
     PripravTerminal(slave);
+    if (zapojeni_.bezPozastaveni)
+        VypniPozastaveni(slave);
     tcgetattr(slave, &predHrou_);
     const pid_t pid = fork();
     if (pid == 0)

@@ -69,6 +69,9 @@ struct Zapojeni {
     bool vystupDoNicoty = false;      // standard output on /dev/null (NUL under Wine)
     bool chybyRourou = false;         // standard error into a pipe
     bool ignorujSighup = false;       // started with SIGHUP ignored, as under nohup
+    // The terminal's suspend key off, so that Ctrl-Z reaches the game as a
+    // key: under Wine, the console's end of input (KlavesyKonceVstupu).
+    bool bezPozastaveni = false;
     // prikaz runs the game as its one child, as strace does: the game is
     // that child, watched and signalled as the game.
     bool prikazObaluje = false;

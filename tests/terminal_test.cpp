@@ -32,6 +32,7 @@
 #include "terminal.h"
 #include "terminfo.h"
 #include "texty.h"
+#include "wine.h"
 
 using namespace std::string_literals;
 
@@ -1086,56 +1087,112 @@ TEST_F(Terminal, InputFromAPipeStillClearsTheScreen)
     EXPECT_TRUE(hra.Ukazuje({}, {0, 0}));
 }
 
-// Where the game's standard output is while it is typed at on the terminal.
+// How a game typed at on the terminal ends: the answers alone (their last,
+// n, ends it), or a key at the prompt that they lead to.
+enum class Konec {
+    Odpovedi,
+    CtrlC,        // the console's control handler ends it, where no atexit runs
+    KonecVstupu,  // the end-of-file key; under Wine Ctrl-Z and Enter
+};
+
+// Where the game's standard output is while it is typed at on the terminal,
+// what is typed, and how the game ends.
 struct Konzole {
     const char* nazev;
-    bool naNic;   // on /dev/null (NUL under Wine), else on the terminal itself
+    bool naNic;  // on /dev/null (NUL under Wine), else on the terminal itself
+    std::vector<std::string> odpovedi;
+    Konec konec;
     int procesu;  // under Wine, the processes of the game's job: its own, and a cls for each clear
 };
 
 class TerminalKonzole : public Terminal, public ::testing::WithParamInterface<Konzole> {};
 
-// Two games, each ended by a valid answer, leave the terminal's settings as
-// they were before; under Wine they leave the console's input and output
-// code pages and the modes of its input and screen as they were too, which
-// the probe reads in the same console before the game and after it. There
-// a cls clears the console after each valid answer, and where standard
+// Types the case's answers, and where the case ends by a key, waits for the
+// prompt that they lead to and types the key there.
+void NapisKonzoli(Pty& hra, const Konzole& k)
+{
+    if (k.naNic) {
+        // No prompt shows: the answers are typed ahead, and the game reads
+        // them a line at a time.
+        for (const std::string& odpoved : k.odpovedi)
+            hra.Napis(odpoved + "\r");
+        return;
+    }
+    ASSERT_TRUE(hra.Odpovidej(k.odpovedi));
+    if (k.konec == Konec::Odpovedi)
+        return;
+    ASSERT_TRUE(hra.CekaZa(Vyzva(1)));
+    hra.Napis(k.konec == Konec::CtrlC ? "\003" : KlavesyKonceVstupu());
+}
+
+// Waits for the game's end as the case ends it: Ctrl-C ends it by SIGINT,
+// under Wine with a status that is Wine's; else it ends with status 0.
+::testing::AssertionResult SkonciKonzoli(Pty& hra, const Konzole& k)
+{
+    if (k.konec != Konec::CtrlC)
+        return hra.Skonci(0);
+    return PodWine() ? hra.Skonci() : hra.SkonciSignalem(SIGINT);
+}
+
+// What was typed in the case, for a message.
+std::string Napsano(const Konzole& k)
+{
+    std::string text = "typed:";
+    for (const std::string& odpoved : k.odpovedi)
+        text += " " + odpoved;
+    if (k.konec == Konec::CtrlC)
+        text += ", then Ctrl-C at the first prompt";
+    else if (k.konec == Konec::KonecVstupu)
+        text +=
+            ", then the end of input at the first prompt (\"" + Cecko(KlavesyKonceVstupu()) + "\")";
+    return text;
+}
+
+// Games ended by the answer n, by Ctrl-C or by the end of input leave the
+// terminal's settings as they were before; under Wine they leave the
+// console's input and output code pages and the modes of its input and
+// screen as they were too, which the probe reads in the same console before
+// the game and after it. Ctrl-C there runs no atexit handler nor static
+// destructor of the game's: what the game sets, it must leave as it found.
+// A cls clears the console after each valid answer, and where standard
 // output is NUL, which is no console, none runs.
 TEST_P(TerminalKonzole, LeavesTheConsoleAsItFoundIt)
 {
     const Konzole& k = GetParam();
     Zapojeni zapojeni;
     zapojeni.vystupDoNicoty = k.naNic;
+    zapojeni.bezPozastaveni = k.konec == Konec::KonecVstupu;
     if (PodWine()) {
         PRESKOC_KDYZ(ChybiSonda());
         zapojeni.prikaz = SeSondou();
         zapojeni.chybyRourou = true;
     }
     Pty hra(zapojeni);
-    const std::vector<std::string> odpovedi = {"5", "7", "12", "a", "1", "2", "3", "n"};
-    if (k.naNic) {
-        // No prompt shows: the answers are typed ahead, and the game reads
-        // them a line at a time.
-        for (const std::string& odpoved : odpovedi)
-            hra.Napis(odpoved + "\r");
-    } else {
-        ASSERT_TRUE(hra.Odpovidej(odpovedi));
-    }
-    EXPECT_TRUE(hra.Skonci(0));
+    NapisKonzoli(hra, k);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(SkonciKonzoli(hra, k));
     EXPECT_TRUE(hra.NastaveniJakoPredHrou());
     if (!PodWine())
         return;
     const Zjisteni z = CtiSondu(hra.Chyby());
-    const std::string rekla = "the probe told:\n" + hra.Chyby();
+    const std::string rekla = Napsano(k) + "; the probe told:\n" + hra.Chyby();
     EXPECT_NE(z.pred.find("output mode " + std::string(k.naNic ? "none" : "0x")), std::string::npos)
         << "the game's standard output is " << (k.naNic ? "NUL" : "the console") << "; " << rekla;
     EXPECT_EQ(z.po, z.pred) << "the console differs after the game; " << rekla;
     EXPECT_EQ(z.procesu, k.procesu) << "the processes of the game's job; " << rekla;
 }
 
+const std::vector<std::string> DveHry = {"5", "7", "12", "a", "1", "2", "3", "n"};
+const std::vector<std::string> DoDruhe = {"5", "7", "12", "a"};
+
 INSTANTIATE_TEST_SUITE_P(
     StandardOutput, TerminalKonzole,
-    ::testing::Values(Konzole{"on_the_console", false, 3}, Konzole{"on_nul", true, 1}),
+    ::testing::Values(
+        Konzole{"on_the_console", false, DveHry, Konec::Odpovedi, 3},
+        Konzole{"on_nul", true, DveHry, Konec::Odpovedi, 1},
+        Konzole{"ended_by_ctrl_c", false, DoDruhe, Konec::CtrlC, 2},
+        Konzole{"ended_by_the_end_of_input", false, DoDruhe, Konec::KonecVstupu, 2}),
     PodleNazvu());
 
 // How many times co occurs in text; 0 for an empty co.

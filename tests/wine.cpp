@@ -1,6 +1,7 @@
 #include "wine.h"
 
 #include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +38,20 @@ void PripravTerminal(int terminal)
     rezim.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
     rezim.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     tcsetattr(terminal, TCSANOW, &rezim);
+}
+
+void VypniPozastaveni(int terminal)
+{
+    termios rezim{};
+    if (tcgetattr(terminal, &rezim) != 0)
+        return;
+    rezim.c_cc[VSUSP] = _POSIX_VDISABLE;
+    tcsetattr(terminal, TCSANOW, &rezim);
+}
+
+std::string KlavesyKonceVstupu()
+{
+    return PodWine() ? "\032\r" : "\004";
 }
 
 bool OzvenaPredHrou()

@@ -34,6 +34,16 @@ bool DrzetCelyVstup();
 // be cooked before that: under Wine the terminal starts so.
 void PripravTerminal(int terminal);
 
+// Turns the terminal's suspend key off: Ctrl-Z then reaches what runs on
+// it, as under Wine the Windows console's end-of-file key.
+void VypniPozastaveni(int terminal);
+
+// The keys that end the game's input at a prompt on its terminal: the
+// end-of-file key; under Wine, whose console takes no such key, the Windows
+// console's Ctrl-Z and Enter, which reach it where the terminal's suspend
+// key is off (VypniPozastaveni).
+std::string KlavesyKonceVstupu();
+
 // Whether the terminal echoes keys typed before the game starts, so that
 // the game may start once the echo has come: Wine's console echoes nothing
 // before it runs, and there the game starts at once.

@@ -10,7 +10,8 @@
 //
 // where a state is "input cp N, output cp N, input mode HEX, output mode
 // HEX", a mode "none" where a handle is no console. It ends with the game's
-// status, or 125 where it cannot run the game.
+// status, or 125 where it cannot run the game. Ctrl-C and Ctrl-Break typed
+// on the console end the game as they would, but not the probe.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -47,6 +48,14 @@ void Stav(const char* kdy)
         GetConsoleOutputCP(),
         vstup,
         vystup);
+}
+
+// The probe's own answer to Ctrl-C and Ctrl-Break on its console: it lives
+// on, to read the console once the game has ended. A handler is not
+// inherited, so the game takes them as it would on its own.
+BOOL WINAPI Prezij(DWORD udalost)
+{
+    return udalost == CTRL_C_EVENT || udalost == CTRL_BREAK_EVENT ? TRUE : FALSE;
 }
 
 // The command line after the probe's own name, which may be quoted.
@@ -111,6 +120,7 @@ int main()
         std::fprintf(stderr, "probe: no game given, or no job (%lu)\n", GetLastError());
         return 125;
     }
+    SetConsoleCtrlHandler(Prezij, TRUE);
     Stav("before");
     const DWORD status = Spust(uloha, radek);
     Stav("after");
