@@ -148,7 +148,7 @@ private:
         proudChyb_ = potomek.Pridej(err[0].Pust(), true, false);
         podano_ = false;
         ctiVystup_ = volby_.vystup != Vystup::Pozde;
-        zastaveno_ = pokracovano_ = false;
+        zastaveno_ = pokracovano_ = poslano_ = false;
         return pid;
     }
 
@@ -165,10 +165,10 @@ private:
         if (proudVstupu_ >= 0 && !podano_ && Podat()) {
             podano_ = true;
             potomek_.Podej(proudVstupu_, vstup_);
-            if (!hracuvKonec_.Otevreny() && volby_.zastavPo.empty())
+            if (!hracuvKonec_.Otevreny() && volby_.zastavPo.empty() && volby_.signalPo.empty())
                 potomek_.ZavriPoZapsani(proudVstupu_);
         }
-        if (Zastav())
+        if (Zastav() || Posli())
             return true;
         if (hracuvKonec_.Otevreny() && potomek_.Zapsano(proudVstupu_))
             ZavriSoket();
@@ -176,7 +176,8 @@ private:
         // What /proc tells is looked at again soon; every other wait is for
         // a pipe.
         const bool drzi = proudVstupu_ >= 0 && !podano_ && volby_.podani == Podani::PriCteni;
-        potomek_.Sleduj(drzi || !ctiVystup_ || zastaveno_ != pokracovano_);
+        const bool predSignalem = !volby_.signalPo.empty() && !poslano_;
+        potomek_.Sleduj(drzi || !ctiVystup_ || zastaveno_ != pokracovano_ || predSignalem);
         return false;
     }
 
@@ -188,18 +189,12 @@ private:
         if (volby_.zastavPo.empty() || pokracovano_)
             return false;
         if (!zastaveno_) {
-            // Asleep in a read with all given taken and all written read:
-            // its story can grow no more, and a stop not due yet never is.
-            const bool usazena = potomek_.Zapsano(proudVstupu_) && !CekaniPodlePrvnihoVystupu() &&
-                                 CekaVeVolani(potomek_.Pid(), Cekani::NaVstup) &&
-                                 potomek_.Vycerpano();
+            const bool usazena = Usazena();
             if (Pribeh(SlozKonceRadku(potomek_.Prijato(proudVystupu_))) == volby_.zastavPo) {
                 kill(potomek_.Pid(), SIGSTOP);
                 zastaveno_ = true;
             } else if (usazena) {
-                potomek_.Skonci(Konec::Marne);
-                konec_ = std::chrono::steady_clock::now();
-                return true;
+                return Marne();
             }
         }
         if (!zastaveno_ || CtiStat(potomek_.Pid()).stav != 'T')
@@ -209,6 +204,39 @@ private:
         potomek_.Podej(proudVstupu_, volby_.poZastaveni);
         potomek_.ZavriPoZapsani(proudVstupu_);
         return false;
+    }
+
+    // The signal at signalPo, and the end of the input after it. True where
+    // the run is given up instead, the story never to come.
+    bool Posli()
+    {
+        if (volby_.signalPo.empty() || poslano_)
+            return false;
+        const bool usazena = Usazena();
+        if (Pribeh(SlozKonceRadku(potomek_.Prijato(proudVystupu_))) != volby_.signalPo)
+            return usazena && Marne();
+        kill(potomek_.Pid(), volby_.signalem);
+        poslano_ = true;
+        potomek_.ZavriPoZapsani(proudVstupu_);
+        return false;
+    }
+
+    // Asleep in a read with all given taken and all written read: its story
+    // can grow no more, and a stop or a signal not due yet never is. Looked
+    // at before the story, so that output that comes between the two is not
+    // taken for none.
+    bool Usazena() const
+    {
+        return potomek_.Zapsano(proudVstupu_) && !CekaniPodlePrvnihoVystupu() &&
+               CekaVeVolani(potomek_.Pid(), Cekani::NaVstup) && potomek_.Vycerpano();
+    }
+
+    // Gives the run up as one that waits for input in vain; true.
+    bool Marne()
+    {
+        potomek_.Skonci(Konec::Marne);
+        konec_ = std::chrono::steady_clock::now();
+        return true;
     }
 
     // A run is given up as soon as its output ends with vzdejPo. (One that
@@ -284,6 +312,7 @@ private:
     bool ctiVystup_ = true;       // the output is read
     bool zastaveno_ = false;      // stopped at zastavPo
     bool pokracovano_ = false;    // and continued
+    bool poslano_ = false;        // the signal sent at signalPo
     std::string nelzeResetovat_;  // told in the run's standard error, failing its test
     // The streams' numbers in potomek_, which starts the run, so it comes last.
     int proudVstupu_ = -1;

@@ -70,6 +70,12 @@ struct Volby {
     // after poZastaveni is written into it.
     std::string zastavPo;
     std::string poZastaveni;
+    // Where a test sends the game a signal at a prompt: once the story of its
+    // output is signalPo, the game gets the signal signalem by kill. Its input
+    // pipe is closed only then, all given written first, so that a game that
+    // lives through the signal comes to the end of its input.
+    std::string signalPo;
+    int signalem = 0;
 };
 
 // What keeps a test from telling when the game waits for its input.
