@@ -548,6 +548,13 @@ const Selhani NecitelneVstupy[] = {
         "5\n7\n12\na\n",
         ECONNRESET,
         "B 1 2 3 R5,7,12 Q B 1"},
+    // One of the system's longer reasons, told whole.
+    Selhani{
+        "unconnected_socket",
+        Podminky(Vystup::Roura, Podani::Hned, Zdroj::Nespojeny),
+        "",
+        ENOTCONN,
+        "B 1"},
 };
 INSTANTIATE_TEST_SUITE_P(Input, SelhaniTest, VeJazycich(NecitelneVstupy), PodleNazvu());
 

@@ -1,6 +1,8 @@
 #include "proces.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +48,17 @@ void Presmeruj(const Konce& konce, std::initializer_list<int> zavrit)
             close(fd);
 }
 
+// In a freshly forked child: a TCP socket that is never connected as its
+// descriptor fd. Exits with status 127, as Proved does, when it cannot.
+void NespojenyJako(int fd)
+{
+    const int soket = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (soket < 0 || dup2(soket, fd) < 0)
+        _exit(127);
+    if (soket != fd)
+        close(soket);
+}
+
 // In a freshly forked child: its standard streams made as volby say, where
 // they are not the test's pipes, and set non-blocking where asked.
 void Uprav(const Volby& volby)
@@ -60,6 +73,8 @@ void Uprav(const Volby& volby)
         OtevriJako(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
     else if (volby.zdroj == Zdroj::JenZapis)
         OtevriJako(STDIN_FILENO, "/dev/null", O_WRONLY);
+    else if (volby.zdroj == Zdroj::Nespojeny)
+        NespojenyJako(STDIN_FILENO);
     for (const auto& [fd, neblokujici] :
          {std::pair{STDIN_FILENO, volby.neblokujiciVstup},
           std::pair{STDOUT_FILENO, volby.neblokujiciVystup}}) {

@@ -35,11 +35,12 @@ enum class Vystup {
 
 // Where the game's standard input comes from.
 enum class Zdroj {
-    Roura,     // a pipe that the test writes the input into
-    Adresar,   // a directory, which cannot be read
-    JenZapis,  // a descriptor open for writing only
-    Utrzeny,   // a socket that gives the input, then fails: its peer gone
-               // with data unread (ECONNRESET)
+    Roura,      // a pipe that the test writes the input into
+    Adresar,    // a directory, which cannot be read
+    JenZapis,   // a descriptor open for writing only
+    Utrzeny,    // a socket that gives the input, then fails: its peer gone
+                // with data unread (ECONNRESET)
+    Nespojeny,  // a TCP socket never connected, which cannot be read (ENOTCONN)
 };
 
 // When the test writes the input into its pipe; the pipe closes after it.
