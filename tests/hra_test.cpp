@@ -548,6 +548,13 @@ const Selhani NecitelneVstupy[] = {
         "5\n7\n12\na\n",
         ECONNRESET,
         "B 1 2 3 R5,7,12 Q B 1"},
+    // One of the system's longer reasons, told whole.
+    Selhani{
+        "unconnected_socket",
+        Podminky(Vystup::Roura, Podani::Hned, Zdroj::Nespojeny),
+        "",
+        ENOTCONN,
+        "B 1"},
 };
 INSTANTIATE_TEST_SUITE_P(Input, SelhaniTest, VeJazycich(NecitelneVstupy), PodleNazvu());
 
@@ -561,6 +568,57 @@ TEST(Hra, ReaderGoneWithSigpipeAtItsDefaultEndsTheGameByTheSignal)
     EXPECT_EQ(beh.signal, SIGPIPE);
     EXPECT_EQ(beh.chyby, "");
 }
+
+// Where the game waits when a signal comes through pipes: the input given
+// first, and the story told then.
+struct VyckaniSignalu {
+    const char* nazev;
+    const char* vstup;
+    const char* pribeh;
+};
+
+// A signal that ends a command at its default: SIGHUP as kill -HUP or a
+// session leader's death sends it, SIGTERM as timeout(1) and service
+// managers send it.
+struct KoncovySignal {
+    const char* nazev;
+    int cislo;
+};
+
+class HraSignal : public ::testing::TestWithParam<std::tuple<VyckaniSignalu, KoncovySignal>> {};
+
+// With no terminal, its streams pipes (as in loterie <fifo | tee log), a
+// signal at its default ends the game by that signal wherever it waits for
+// input, as on a terminal: it neither lives through it nor tells it as a
+// failure. Its input, ended only after the signal, would end it otherwise.
+TEST_P(HraSignal, EndsTheGameByTheSignalAtItsDefault)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Windows has no SIGHUP nor SIGTERM of its own to end a game by"));
+    const auto& [ceka, signal] = GetParam();
+    Volby volby;
+    volby.signalPo = ceka.pribeh;
+    volby.signalem = signal.cislo;
+    const Beh beh = Spust(ceka.vstup, volby);
+    ASSERT_EQ(beh.konec, Konec::Sam) << "it had shown:\n" << Ukazka(beh.vystup);
+    Odchod signalem;
+    signalem.signal = signal.cislo;
+    EXPECT_EQ(Popis(Odchod{beh.status, beh.signal}), Popis(signalem))
+        << "sent at the story \"" << ceka.pribeh << "\", after the input \"" << Cecko(ceka.vstup)
+        << "\"";
+    EXPECT_EQ(Pribeh(beh.vystup), ceka.pribeh) << "what it wrote on, or before the signal";
+    EXPECT_EQ(beh.chyby, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhereItWaits, HraSignal,
+    ::testing::Combine(
+        ::testing::Values(
+            VyckaniSignalu{"at_the_first_prompt", "", "B 1"},
+            VyckaniSignalu{"at_the_third_prompt", "5\n7\n", "B 1 2 3"},
+            VyckaniSignalu{"at_the_replay_question", "5\n7\n12\n", "B 1 2 3 R5,7,12 Q"},
+            VyckaniSignalu{"in_the_second_game", "5\n7\n12\na\n", "B 1 2 3 R5,7,12 Q B 1"}),
+        ::testing::Values(KoncovySignal{"sighup", SIGHUP}, KoncovySignal{"sigterm", SIGTERM})),
+    PodleNazvu());
 
 // An input left non-blocking still waits for the player, however late the
 // typing comes: here only once the game waits for it.

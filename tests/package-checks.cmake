@@ -174,16 +174,42 @@ while (1) {
 print "$odstavcu\n";
 ]=])
 
-# The same as a DEP-5 file (python3-debian's debian.copyright, strict): the
-# paragraphs it understands, which must be as many as dpkg's, each Files
-# paragraph's license given; the recipe's debian/copyright, the second
-# file, gives the upstream's copyright and license text for the source and
-# for debian/*. It prints what is wrong, nothing where all holds.
+# The same as a DEP-5 file (python3-debian's debian.copyright, strict): its
+# Format the URI of DEP-5 1.0, as Debian's policy gives it; the paragraphs
+# it understands, which must be as many as dpkg's, each Files paragraph's
+# license given; the recipe's debian/copyright, the second file, gives the
+# upstream's copyright and license text for the source and for debian/*.
+# Strict still lets some faults by with a warning only (a Format it does
+# not know, one it fixes): every warning is a fault here. It prints what is
+# wrong, nothing where all holds.
 set(loterie_dep5 [=[
+import logging
 import sys
 import debian.copyright as dep5
+from debian.deb822 import Deb822
+
+FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+
+class Varovani(logging.Handler):
+    """Every warning logged while a file is read, as a fault of that file."""
+    def __init__(self):
+        super().__init__(logging.WARNING)
+        self.cesta = None
+        self.zpravy = []
+
+    def emit(self, record):
+        self.zpravy.append(f"{self.cesta}: python3-debian warns: {record.getMessage()}")
+
+varovani = Varovani()
+logging.getLogger().addHandler(varovani)
+logging.captureWarnings(True)
 
 def precti(cesta):
+    varovani.cesta = cesta
+    with open(cesta, encoding="utf-8") as soubor:
+        hlavicka = next(Deb822.iter_paragraphs(soubor), {})
+    if hlavicka.get("Format") != FORMAT:
+        varovani.zpravy.append(f"{cesta}: Format: {hlavicka.get('Format')!r}, not {FORMAT!r}")
     with open(cesta, encoding="utf-8") as soubor:
         return dep5.Copyright(soubor, strict=True)
 
@@ -204,7 +230,7 @@ upstream, recept = sys.argv[1], sys.argv[2]
 odstavcu = [int(n) for n in sys.argv[3:5]]
 vysledek, soubory, licence = chyby(upstream, precti(upstream), odstavcu[0])
 vysledek2, soubory2, licence2 = chyby(recept, precti(recept), odstavcu[1])
-vysledek += vysledek2
+vysledek += vysledek2 + varovani.zpravy
 vse = {" ".join(o.files): o for o in soubory}
 for vzor in ("*", "debian/*"):
     o = next((o for o in soubory2 if " ".join(o.files) == vzor), None)
@@ -249,8 +275,9 @@ function(loterie_deb_copyright)
   execute_process(COMMAND "${PYTHON3}" -c "${loterie_dep5}" ${soubory} ${odstavce}
                   OUTPUT_VARIABLE text ERROR_VARIABLE chyby RESULT_VARIABLE vysledek)
   string(STRIP "${text}" text)
-  if(NOT vysledek EQUAL 0 OR text)
-    message(FATAL_ERROR "As DEP-5 (python3-debian):\n${text}${chyby}")
+  # A warning that reaches standard error all the same fails too.
+  if(NOT vysledek EQUAL 0 OR text OR chyby)
+    message(FATAL_ERROR "As DEP-5 (python3-debian):\n${text}\n${chyby}")
   endif()
   message(STATUS "Paragraphs for dpkg and as DEP-5: ${odstavce}")
 endfunction()

@@ -1,6 +1,8 @@
 #include "proces.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +48,17 @@ void Presmeruj(const Konce& konce, std::initializer_list<int> zavrit)
             close(fd);
 }
 
+// In a freshly forked child: a TCP socket that is never connected as its
+// descriptor fd. Exits with status 127, as Proved does, when it cannot.
+void NespojenyJako(int fd)
+{
+    const int soket = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (soket < 0 || dup2(soket, fd) < 0)
+        _exit(127);
+    if (soket != fd)
+        close(soket);
+}
+
 // In a freshly forked child: its standard streams made as volby say, where
 // they are not the test's pipes, and set non-blocking where asked.
 void Uprav(const Volby& volby)
@@ -60,6 +73,8 @@ void Uprav(const Volby& volby)
         OtevriJako(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
     else if (volby.zdroj == Zdroj::JenZapis)
         OtevriJako(STDIN_FILENO, "/dev/null", O_WRONLY);
+    else if (volby.zdroj == Zdroj::Nespojeny)
+        NespojenyJako(STDIN_FILENO);
     for (const auto& [fd, neblokujici] :
          {std::pair{STDIN_FILENO, volby.neblokujiciVstup},
           std::pair{STDOUT_FILENO, volby.neblokujiciVystup}}) {
@@ -148,7 +163,7 @@ private:
         proudChyb_ = potomek.Pridej(err[0].Pust(), true, false);
         podano_ = false;
         ctiVystup_ = volby_.vystup != Vystup::Pozde;
-        zastaveno_ = pokracovano_ = false;
+        zastaveno_ = pokracovano_ = poslano_ = false;
         return pid;
     }
 
@@ -165,10 +180,10 @@ private:
         if (proudVstupu_ >= 0 && !podano_ && Podat()) {
             podano_ = true;
             potomek_.Podej(proudVstupu_, vstup_);
-            if (!hracuvKonec_.Otevreny() && volby_.zastavPo.empty())
+            if (!hracuvKonec_.Otevreny() && volby_.zastavPo.empty() && volby_.signalPo.empty())
                 potomek_.ZavriPoZapsani(proudVstupu_);
         }
-        if (Zastav())
+        if (Zastav() || Posli())
             return true;
         if (hracuvKonec_.Otevreny() && potomek_.Zapsano(proudVstupu_))
             ZavriSoket();
@@ -176,7 +191,8 @@ private:
         // What /proc tells is looked at again soon; every other wait is for
         // a pipe.
         const bool drzi = proudVstupu_ >= 0 && !podano_ && volby_.podani == Podani::PriCteni;
-        potomek_.Sleduj(drzi || !ctiVystup_ || zastaveno_ != pokracovano_);
+        const bool predSignalem = !volby_.signalPo.empty() && !poslano_;
+        potomek_.Sleduj(drzi || !ctiVystup_ || zastaveno_ != pokracovano_ || predSignalem);
         return false;
     }
 
@@ -188,18 +204,12 @@ private:
         if (volby_.zastavPo.empty() || pokracovano_)
             return false;
         if (!zastaveno_) {
-            // Asleep in a read with all given taken and all written read:
-            // its story can grow no more, and a stop not due yet never is.
-            const bool usazena = potomek_.Zapsano(proudVstupu_) && !CekaniPodlePrvnihoVystupu() &&
-                                 CekaVeVolani(potomek_.Pid(), Cekani::NaVstup) &&
-                                 potomek_.Vycerpano();
+            const bool usazena = Usazena();
             if (Pribeh(SlozKonceRadku(potomek_.Prijato(proudVystupu_))) == volby_.zastavPo) {
                 kill(potomek_.Pid(), SIGSTOP);
                 zastaveno_ = true;
             } else if (usazena) {
-                potomek_.Skonci(Konec::Marne);
-                konec_ = std::chrono::steady_clock::now();
-                return true;
+                return Marne();
             }
         }
         if (!zastaveno_ || CtiStat(potomek_.Pid()).stav != 'T')
@@ -209,6 +219,39 @@ private:
         potomek_.Podej(proudVstupu_, volby_.poZastaveni);
         potomek_.ZavriPoZapsani(proudVstupu_);
         return false;
+    }
+
+    // The signal at signalPo, and the end of the input after it. True where
+    // the run is given up instead, the story never to come.
+    bool Posli()
+    {
+        if (volby_.signalPo.empty() || poslano_)
+            return false;
+        const bool usazena = Usazena();
+        if (Pribeh(SlozKonceRadku(potomek_.Prijato(proudVystupu_))) != volby_.signalPo)
+            return usazena && Marne();
+        kill(potomek_.Pid(), volby_.signalem);
+        poslano_ = true;
+        potomek_.ZavriPoZapsani(proudVstupu_);
+        return false;
+    }
+
+    // Asleep in a read with all given taken and all written read: its story
+    // can grow no more, and a stop or a signal not due yet never is. Looked
+    // at before the story, so that output that comes between the two is not
+    // taken for none.
+    bool Usazena() const
+    {
+        return potomek_.Zapsano(proudVstupu_) && !CekaniPodlePrvnihoVystupu() &&
+               CekaVeVolani(potomek_.Pid(), Cekani::NaVstup) && potomek_.Vycerpano();
+    }
+
+    // Gives the run up as one that waits for input in vain; true.
+    bool Marne()
+    {
+        potomek_.Skonci(Konec::Marne);
+        konec_ = std::chrono::steady_clock::now();
+        return true;
     }
 
     // A run is given up as soon as its output ends with vzdejPo. (One that
@@ -284,6 +327,7 @@ private:
     bool ctiVystup_ = true;       // the output is read
     bool zastaveno_ = false;      // stopped at zastavPo
     bool pokracovano_ = false;    // and continued
+    bool poslano_ = false;        // the signal sent at signalPo
     std::string nelzeResetovat_;  // told in the run's standard error, failing its test
     // The streams' numbers in potomek_, which starts the run, so it comes last.
     int proudVstupu_ = -1;

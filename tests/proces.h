@@ -35,11 +35,12 @@ enum class Vystup {
 
 // Where the game's standard input comes from.
 enum class Zdroj {
-    Roura,     // a pipe that the test writes the input into
-    Adresar,   // a directory, which cannot be read
-    JenZapis,  // a descriptor open for writing only
-    Utrzeny,   // a socket that gives the input, then fails: its peer gone
-               // with data unread (ECONNRESET)
+    Roura,      // a pipe that the test writes the input into
+    Adresar,    // a directory, which cannot be read
+    JenZapis,   // a descriptor open for writing only
+    Utrzeny,    // a socket that gives the input, then fails: its peer gone
+                // with data unread (ECONNRESET)
+    Nespojeny,  // a TCP socket never connected, which cannot be read (ENOTCONN)
 };
 
 // When the test writes the input into its pipe; the pipe closes after it.
@@ -70,6 +71,12 @@ struct Volby {
     // after poZastaveni is written into it.
     std::string zastavPo;
     std::string poZastaveni;
+    // Where a test sends the game a signal at a prompt: once the story of its
+    // output is signalPo, the game gets the signal signalem by kill. Its input
+    // pipe is closed only then, all given written first, so that a game that
+    // lives through the signal comes to the end of its input.
+    std::string signalPo;
+    int signalem = 0;
 };
 
 // What keeps a test from telling when the game waits for its input.
