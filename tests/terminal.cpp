@@ -130,24 +130,34 @@ void Rekni(int fd, const std::string& text)
 // and each stop of it ("Z\n"), taking the terminal back then, and on the
 // test's word (a byte from povely) gives it back and continues the command,
 // as fg does, or continues it keeping the terminal ('b'), as bg does. It
-// ends as the command does, by the same signal too.
+// ends as the command does, by the same signal too. The terminal is the
+// session's own, whichever standard streams are on pipes.
 [[noreturn]] void Shell(
     const std::vector<std::string>& prikaz, const std::vector<int>& ignorovane, int hlaseni,
     int povely)
 {
     std::signal(SIGTTOU, SIG_IGN);  // to take the terminal back while in the background
+    const int terminal = open("/dev/tty", O_RDWR | O_CLOEXEC);
+    if (terminal < 0)
+        _exit(127);
     const pid_t hra = fork();
     if (hra == 0) {
         close(hlaseni);
         close(povely);
         setpgid(0, 0);
-        tcsetpgrp(STDIN_FILENO, getpid());
+        tcsetpgrp(terminal, getpid());
         Proved(prikaz, ignorovane);
     }
     if (hra < 0)
         _exit(127);
+    // The command's end, killed while stopped, ends the wait for the test's
+    // word below: SIGCHLD comes for an end alone, and restarts no read.
+    struct sigaction konec {};
+    konec.sa_handler = [](int) {};
+    konec.sa_flags = SA_NOCLDSTOP;
+    sigaction(SIGCHLD, &konec, nullptr);
     setpgid(hra, hra);
-    tcsetpgrp(STDIN_FILENO, hra);
+    tcsetpgrp(terminal, hra);
     Rekni(hlaseni, "G" + std::to_string(hra) + "\n");
     for (;;) {
         int status = 0;
@@ -157,13 +167,16 @@ void Rekni(int fd, const std::string& text)
             _exit(127);
         }
         if (WIFSTOPPED(status)) {
-            tcsetpgrp(STDIN_FILENO, getpgrp());
+            tcsetpgrp(terminal, getpgrp());
             Rekni(hlaseni, "Z\n");
             char povel = 0;
-            if (read(povely, &povel, 1) != 1)
+            const ssize_t precteno = read(povely, &povel, 1);
+            if (precteno < 0 && errno == EINTR)
+                continue;
+            if (precteno != 1)
                 _exit(127);
             if (povel != 'b')
-                tcsetpgrp(STDIN_FILENO, hra);
+                tcsetpgrp(terminal, hra);
             kill(-hra, SIGCONT);
             continue;
         }
