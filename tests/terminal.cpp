@@ -627,6 +627,8 @@ std::string Pty::ProcSkoncilo() const
         return "the game closed the terminal, but did not end within " + Popis(LimitCekani);
     if (potomek_.Ukonceny())
         return "the game ended first, with " + Popis(potomek_.Vysledek());
+    if (Zastaveni() > zastaveni_)
+        return "the game stopped, as the shell saw, and waits to be continued";
     if (marne_)
         return "the game waits for input, all it sent shown (as /proc tells)";
     return "the bound passed first (" + Popis(LimitCekani) + ")";
@@ -644,6 +646,8 @@ std::string Pty::CoPsal() const
         text += "the output pipe holds: \"" + Cecko(Ukazka(Vystup())) + "\"\n";
     if (chyby_ >= 0)
         text += "the error pipe holds: \"" + Cecko(Chyby()) + "\"\n";
+    if (shell_ >= 0)
+        text += "stops of the game that the shell saw: " + std::to_string(Zastaveni()) + "\n";
     return text;
 }
 
@@ -831,17 +835,22 @@ bool Pty::Dockej(const std::function<bool()>& hotovo)
     return ceka;
 }
 
+// How many stops of the game the shell of rizeniUloh has told so far.
+int Pty::Zastaveni() const
+{
+    if (shell_ < 0)
+        return 0;
+    const std::string& hlaseni = potomek_.Prijato(shell_);
+    return static_cast<int>(std::count(hlaseni.begin(), hlaseni.end(), 'Z'));
+}
+
 ::testing::AssertionResult Pty::Zastaveno()
 {
-    const auto zastaveni = [this] {
-        const std::string& hlaseni = potomek_.Prijato(shell_);
-        return static_cast<int>(std::count(hlaseni.begin(), hlaseni.end(), 'Z'));
-    };
     const auto ceka = Cekej("the shell never saw the game stop", [&] {
-        return shell_ >= 0 && zastaveni() > zastaveni_;
+        return shell_ >= 0 && Zastaveni() > zastaveni_;
     });
     if (ceka)
-        zastaveni_ = zastaveni();
+        zastaveni_ = Zastaveni();
     return ceka;
 }
 
@@ -883,9 +892,19 @@ int Pty::Neprectenych() const
     return precteno;
 }
 
+::testing::AssertionResult Pty::Docteno()
+{
+    return Cekej("what the game sent was never all read", [this] { return potomek_.Vycerpano(); });
+}
+
 ::testing::AssertionResult Pty::Skonci()
 {
-    return Cekej("the game never ended", [this] { return potomek_.Ukonceny(); });
+    const auto konec = Cekej(
+        "the game never ended", [this] { return potomek_.Ukonceny() || Zastaveni() > zastaveni_; });
+    if (!konec || potomek_.Ukonceny())
+        return konec;
+    return ::testing::AssertionFailure() << "the game never ended, and " << ProcSkoncilo() << ".\n"
+                                         << Ukaz() << CoPsal();
 }
 
 ::testing::AssertionResult Pty::Skonci(int status)
