@@ -703,7 +703,7 @@ INSTANTIATE_TEST_SUITE_P(
 // prompt (its last row with its blanks: the cursor stands after them),
 // whether an empty line is typed there before Ctrl-Z, how the game is
 // continued, and the answer typed once it goes on there, with the prompt
-// that comes next.
+// that comes next; and the terminal, and where the game's input comes from.
 struct Zastaveni {
     const char* nazev;
     std::vector<std::string> odpovedi;
@@ -712,6 +712,11 @@ struct Zastaveni {
     bool napred;  // continued in the background first (bg), then fg
     const char* dalsi;
     std::string potom;
+    // Standard input from a pipe that the test holds, written nothing
+    // before the stop: the case stops at the first prompt, and dalsi is
+    // written into the pipe, where nothing echoes it.
+    bool vstupRourou = false;
+    const char* term = "xterm";  // nullptr: no TERM at all
 };
 
 // The tests of a stop: each waits for the game asleep, in its wait for
@@ -753,6 +758,8 @@ TEST_P(TerminalZastaveni, PrintsThePromptAgainOnlyInTheForeground)
     const Zastaveni& z = GetParam();
     Zapojeni zapojeni;
     zapojeni.rizeniUloh = true;
+    zapojeni.vstupRourou = z.vstupRourou;
+    zapojeni.term = z.term;
     Pty hra(zapojeni);
     ASSERT_TRUE(hra.Odpovidej(z.odpovedi));
     const std::string vyzva = z.uVyzvy.back();
@@ -776,21 +783,34 @@ TEST_P(TerminalZastaveni, PrintsThePromptAgainOnlyInTheForeground)
     if (z.napred) {
         hra.PokracujNaPozadi();
         ASSERT_TRUE(hra.Zastaveno());
+        // Stopped again, the game sends nothing more until fg: what it sent
+        // in the background is all read now, and it is nothing.
+        ASSERT_TRUE(hra.Docteno());
+        EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), "") << "sent in the background, before fg\n"
+                                                           << hra.Ukaz();
     }
     hra.Pokracuj();
     const auto [znovu, zaZnovu] = Pripsano(predStopem, "^Z" + vyzva);
     EXPECT_TRUE(hra.Ukazuje(znovu, zaZnovu));
     EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), Cecko(vyzva));
 
-    hra.Napis(z.dalsi + "\r"s);
-    Obrazovka potom = Pripsano(predStopem, "^Z" + vyzva + z.dalsi).first;
-    potom.emplace_back();
+    // Nothing echoes what is written into a pipe.
+    std::string ozvena;
+    Obrazovka potom = predStopem;
+    potom.back() += "^Z" + vyzva;
+    if (z.vstupRourou) {
+        hra.Podej(z.dalsi + "\n"s);
+    } else {
+        hra.Napis(z.dalsi + "\r"s);
+        ozvena = Ozvena(z.dalsi + "\r"s);
+        potom.back() += z.dalsi;
+        potom.emplace_back();
+    }
     const auto [dale, zaDalsi] = Pripsano(potom, z.potom);
     EXPECT_TRUE(hra.Ukazuje(dale, zaDalsi));
     // Every byte since the stop: the prompt once, however the screen got
     // there, the answer's echo, and the next prompt.
-    EXPECT_EQ(
-        Cecko(hra.Bajty().substr(odeslano)), Cecko(vyzva + Ozvena(z.dalsi + "\r"s) + z.potom));
+    EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), Cecko(vyzva + ozvena + z.potom));
 }
 
 // The first game's screen (PoVyberu) down to its row radek, a number
@@ -811,7 +831,9 @@ Obrazovka UOtazky()
     return obrazovka;
 }
 
-// The rows of PoVyberu that hold the second and the third number prompt.
+// The rows of PoVyberu that hold the first, the second and the third
+// number prompt.
+const std::size_t PrvniCislo = 9;
 const std::size_t DruheCislo = 10;
 const std::size_t TretiCislo = 11;
 
@@ -842,6 +864,37 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "7",
             UCisla(TretiCislo).back()},
+        // Ctrl-Z is typed at the terminal that the game writes to, whatever
+        // it reads; and a terminal is one whether terminfo knows it or not.
+        Zastaveni{
+            "number_prompt_fg_input_from_a_pipe",
+            {},
+            UCisla(PrvniCislo),
+            false,
+            false,
+            "7",
+            UCisla(DruheCislo).back(),
+            true},
+        Zastaveni{
+            "number_prompt_fg_unknown_TERM",
+            {"5"},
+            UCisla(DruheCislo),
+            false,
+            false,
+            "7",
+            UCisla(TretiCislo).back(),
+            false,
+            "loterie-no-such-terminal"},
+        Zastaveni{
+            "number_prompt_fg_no_TERM",
+            {"5"},
+            UCisla(DruheCislo),
+            false,
+            false,
+            "7",
+            UCisla(TretiCislo).back(),
+            false,
+            nullptr},
         Zastaveni{"replay_question_fg", {"5", "7", "12"}, UOtazky(), false, false, "x", OTAZKA},
         Zastaveni{
             "replay_question_bg_then_fg", {"5", "7", "12"}, UOtazky(), false, true, "x", OTAZKA},
