@@ -973,6 +973,93 @@ TEST_F(TerminalSeZastavenim, InTheBackgroundItStopsItsWholeJob)
     EXPECT_TRUE(uloha.CekaZa(Vyzva(2) + "^Z" + Vyzva(2)));
 }
 
+// A continue that comes while the game waits in a write that the terminal
+// holds (Ctrl-S), at the first prompt: how the answer that leads into that
+// write comes, typed or written into a pipe at once with more, and every
+// byte the game sends once it goes on in the foreground.
+struct DrzenyZapis {
+    const char* nazev;
+    bool vstupRourou;
+    const char* odpoved;  // typed at the terminal, or written into the pipe
+    std::string potom;
+};
+
+class TerminalDrzenyZapis : public TerminalSeZastavenim,
+                            public ::testing::WithParamInterface<DrzenyZapis> {};
+
+// Stopped inside the held write and continued in the foreground, the game
+// finishes that write, and the shell having had the screen since, prints
+// the prompt it then waits at again; an answer already there for it is read
+// with no prompt again. Ctrl-Z, a signal key, flushes the terminal and lets
+// its output go on: the held echo of what was typed is gone, and the ^Z
+// alone shows before the game's write.
+TEST_P(TerminalDrzenyZapis, AContinueInsideTheWriteBringsTheNextPromptAgain)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
+    PRESKOC_KDYZ(ChybiVolani());
+    const DrzenyZapis& d = GetParam();
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    zapojeni.vstupRourou = d.vstupRourou;
+    Pty hra(zapojeni);
+    const auto [uVyzvy, zaVyzvou] = Pripsano(UCisla(PrvniCislo), "");
+    ASSERT_TRUE(hra.Ukazuje(uVyzvy, zaVyzvou));
+    ASSERT_TRUE(hra.Precteno());
+    const std::size_t odeslano = hra.Bajty().size();
+    hra.Napis("\023");
+    if (d.vstupRourou)
+        hra.Podej(d.odpoved);
+    else
+        hra.Napis(d.odpoved);
+    ASSERT_TRUE(hra.CekaVeVolani(Cekani::VZapisu));
+    hra.Napis("\032");
+    ASSERT_TRUE(hra.Zastaveno());
+    // Ctrl-Q, as the person who stopped the output types it; the output
+    // goes on already.
+    hra.Napis("\021");
+    hra.Pokracuj();
+    ASSERT_TRUE(hra.CekaVeVolani(Cekani::NaVstup));
+    ASSERT_TRUE(hra.Docteno());
+    EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), Cecko("^Z" + d.potom)) << hra.Ukaz();
+    const auto [dale, zaDalsi] = Pripsano(UCisla(PrvniCislo), "^Z" + d.potom);
+    EXPECT_TRUE(hra.Ukazuje(dale, zaDalsi));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheFirstPrompt, TerminalDrzenyZapis,
+    ::testing::Values(
+        DrzenyZapis{"typed_answer", false, "7\r", Vyzva(2) + Vyzva(2)},
+        DrzenyZapis{"next_answer_already_buffered", true, "7\n8\n", Vyzva(2) + Vyzva(3)}),
+    PodleNazvu());
+
+// Continued in the background with its input from a pipe, the game reads
+// no terminal, so nothing stops it: it plays to its end there, writing to
+// the terminal as a background job may.
+TEST_F(TerminalSeZastavenim, InTheBackgroundWithInputFromAPipeItPlaysToItsEnd)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    zapojeni.vstupRourou = true;
+    Pty hra(zapojeni);
+    const auto [uVyzvy, zaVyzvou] = Pripsano(UCisla(PrvniCislo), "");
+    ASSERT_TRUE(hra.Ukazuje(uVyzvy, zaVyzvou));
+    ASSERT_TRUE(hra.Precteno());
+    hra.Napis("\032");
+    ASSERT_TRUE(hra.Zastaveno());
+    hra.PokracujNaPozadi();
+    hra.Podej("5\n7\n12\nn\n");
+    hra.ZavriVstup();
+    ASSERT_TRUE(hra.Skonci(0));
+    // The whole game went out: its prompts, its report, the question, and
+    // the clear after the answer n, which leaves the screen empty.
+    const std::string hrano = Vyzva(2) + Vyzva(3) + ZpravaPo("5 7 12") + OTAZKA;
+    EXPECT_TRUE(std::regex_search(SlozKonceRadku(hra.Bajty()), std::regex(Vyraz(hrano))))
+        << "expected after the stop: \"" << Cecko(hrano) << "\" (# a number)\n"
+        << "the terminal got: \"" << Cecko(Ukazka(hra.Bajty())) << "\"";
+    EXPECT_TRUE(hra.Ukazuje({}, {0, 0}));
+}
+
 // The clear takes the scrollback too, where the terminal can: right after
 // the screen's clear comes the entry's E3.
 TEST_F(Terminal, ClearsTheScrollbackWithTheScreen)
