@@ -1,6 +1,7 @@
 #include "terminal.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -866,19 +867,36 @@ void Pty::PokracujNaPozadi()
     potomek_.Podej(prikazy_, "b");
 }
 
+// The game's side of the terminal, opened again only to ask about it; none
+// where it cannot be.
+Deskriptor Pty::StranaHry() const
+{
+    char jmeno[128];
+    if (!terminal_.Otevreny() || ptsname_r(terminal_.Cislo(), jmeno, sizeof jmeno) != 0)
+        return Deskriptor();
+    return Deskriptor(open(jmeno, O_RDWR | O_NOCTTY | O_CLOEXEC));
+}
+
 // How many bytes typed at the terminal wait there unread; -1 where that
 // cannot be asked.
 int Pty::Neprectenych() const
 {
-    char jmeno[128];
-    if (!terminal_.Otevreny() || ptsname_r(terminal_.Cislo(), jmeno, sizeof jmeno) != 0)
-        return -1;
-    // The game's side of the terminal, opened again only to ask.
-    const Deskriptor slave(open(jmeno, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    const Deskriptor slave = StranaHry();
     int bajtu = -1;
     if (!slave.Otevreny() || ioctl(slave.Cislo(), FIONREAD, &bajtu) != 0)
         return -1;
     return bajtu;
+}
+
+::testing::AssertionResult Pty::DrziVystup()
+{
+    // The game's side takes no byte while the output is held; the test
+    // reads all that comes, so it is never full.
+    return Cekej("the terminal never held its output", [this] {
+        const Deskriptor slave = StranaHry();
+        pollfd zapis = {slave.Cislo(), POLLOUT, 0};
+        return slave.Otevreny() && poll(&zapis, 1, 0) == 0;
+    });
 }
 
 ::testing::AssertionResult Pty::Precteno()

@@ -134,6 +134,10 @@ public:
     // Waits until the game has read every key typed at it and waits for
     // more: the terminal holds none unread, and /proc shows the game asleep.
     ::testing::AssertionResult Precteno();
+    // Waits until the terminal holds the game's output, as Ctrl-S has it do
+    // once the terminal has taken that key: keys typed reach it a moment
+    // after they are written, and what comes by a pipe may come first.
+    ::testing::AssertionResult DrziVystup();
     // Waits until all that the game has sent so far has been read. Bajty(),
     // Vystup() and Chyby() hold what the waits so far have read, no more:
     // a wait ends as soon as what it waits for has come, and what the game
@@ -185,6 +189,7 @@ private:
     ::testing::AssertionResult SkonciJako(const Odchod& ocekavany);
     std::string ProcSkoncilo() const;
     int Zastaveni() const;
+    Deskriptor StranaHry() const;
     int Neprectenych() const;
     std::string CoPsal() const;
     pid_t Zahaj(Potomek& potomek);

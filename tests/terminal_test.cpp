@@ -1006,11 +1006,15 @@ TEST_P(TerminalDrzenyZapis, AContinueInsideTheWriteBringsTheNextPromptAgain)
     ASSERT_TRUE(hra.Ukazuje(uVyzvy, zaVyzvou));
     ASSERT_TRUE(hra.Precteno());
     const std::size_t odeslano = hra.Bajty().size();
+    // What is typed after Ctrl-S comes after it; what the pipe brings
+    // waits until the terminal holds its output.
     hra.Napis("\023");
-    if (d.vstupRourou)
+    if (d.vstupRourou) {
+        ASSERT_TRUE(hra.DrziVystup());
         hra.Podej(d.odpoved);
-    else
+    } else {
         hra.Napis(d.odpoved);
+    }
     ASSERT_TRUE(hra.CekaVeVolani(Cekani::VZapisu));
     hra.Napis("\032");
     ASSERT_TRUE(hra.Zastaveno());
