@@ -1,6 +1,7 @@
 #include "terminal.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -130,24 +131,34 @@ void Rekni(int fd, const std::string& text)
 // and each stop of it ("Z\n"), taking the terminal back then, and on the
 // test's word (a byte from povely) gives it back and continues the command,
 // as fg does, or continues it keeping the terminal ('b'), as bg does. It
-// ends as the command does, by the same signal too.
+// ends as the command does, by the same signal too. The terminal is the
+// session's own, whichever standard streams are on pipes.
 [[noreturn]] void Shell(
     const std::vector<std::string>& prikaz, const std::vector<int>& ignorovane, int hlaseni,
     int povely)
 {
     std::signal(SIGTTOU, SIG_IGN);  // to take the terminal back while in the background
+    const int terminal = open("/dev/tty", O_RDWR | O_CLOEXEC);
+    if (terminal < 0)
+        _exit(127);
     const pid_t hra = fork();
     if (hra == 0) {
         close(hlaseni);
         close(povely);
         setpgid(0, 0);
-        tcsetpgrp(STDIN_FILENO, getpid());
+        tcsetpgrp(terminal, getpid());
         Proved(prikaz, ignorovane);
     }
     if (hra < 0)
         _exit(127);
+    // The command's end, killed while stopped, ends the wait for the test's
+    // word below: SIGCHLD comes for an end alone, and restarts no read.
+    struct sigaction konec {};
+    konec.sa_handler = [](int) {};
+    konec.sa_flags = SA_NOCLDSTOP;
+    sigaction(SIGCHLD, &konec, nullptr);
     setpgid(hra, hra);
-    tcsetpgrp(STDIN_FILENO, hra);
+    tcsetpgrp(terminal, hra);
     Rekni(hlaseni, "G" + std::to_string(hra) + "\n");
     for (;;) {
         int status = 0;
@@ -157,13 +168,16 @@ void Rekni(int fd, const std::string& text)
             _exit(127);
         }
         if (WIFSTOPPED(status)) {
-            tcsetpgrp(STDIN_FILENO, getpgrp());
+            tcsetpgrp(terminal, getpgrp());
             Rekni(hlaseni, "Z\n");
             char povel = 0;
-            if (read(povely, &povel, 1) != 1)
+            const ssize_t precteno = read(povely, &povel, 1);
+            if (precteno < 0 && errno == EINTR)
+                continue;
+            if (precteno != 1)
                 _exit(127);
             if (povel != 'b')
-                tcsetpgrp(STDIN_FILENO, hra);
+                tcsetpgrp(terminal, hra);
             kill(-hra, SIGCONT);
             continue;
         }
@@ -616,6 +630,8 @@ std::string Pty::ProcSkoncilo() const
         return "the game closed the terminal, but did not end within " + Popis(LimitCekani);
     if (potomek_.Ukonceny())
         return "the game ended first, with " + Popis(potomek_.Vysledek());
+    if (Zastaveni() > zastaveni_)
+        return "the game stopped, as the shell saw, and waits to be continued";
     if (marne_)
         return "the game waits for input, all it sent shown (as /proc tells)";
     return "the bound passed first (" + Popis(LimitCekani) + ")";
@@ -633,6 +649,8 @@ std::string Pty::CoPsal() const
         text += "the output pipe holds: \"" + Cecko(Ukazka(Vystup())) + "\"\n";
     if (chyby_ >= 0)
         text += "the error pipe holds: \"" + Cecko(Chyby()) + "\"\n";
+    if (shell_ >= 0)
+        text += "stops of the game that the shell saw: " + std::to_string(Zastaveni()) + "\n";
     return text;
 }
 
@@ -820,17 +838,22 @@ bool Pty::Dockej(const std::function<bool()>& hotovo)
     return ceka;
 }
 
+// How many stops of the game the shell of rizeniUloh has told so far.
+int Pty::Zastaveni() const
+{
+    if (shell_ < 0)
+        return 0;
+    const std::string& hlaseni = potomek_.Prijato(shell_);
+    return static_cast<int>(std::count(hlaseni.begin(), hlaseni.end(), 'Z'));
+}
+
 ::testing::AssertionResult Pty::Zastaveno()
 {
-    const auto zastaveni = [this] {
-        const std::string& hlaseni = potomek_.Prijato(shell_);
-        return static_cast<int>(std::count(hlaseni.begin(), hlaseni.end(), 'Z'));
-    };
     const auto ceka = Cekej("the shell never saw the game stop", [&] {
-        return shell_ >= 0 && zastaveni() > zastaveni_;
+        return shell_ >= 0 && Zastaveni() > zastaveni_;
     });
     if (ceka)
-        zastaveni_ = zastaveni();
+        zastaveni_ = Zastaveni();
     return ceka;
 }
 
@@ -846,19 +869,36 @@ void Pty::PokracujNaPozadi()
     potomek_.Podej(prikazy_, "b");
 }
 
+// The game's side of the terminal, opened again only to ask about it; none
+// where it cannot be.
+Deskriptor Pty::StranaHry() const
+{
+    char jmeno[128];
+    if (!terminal_.Otevreny() || ptsname_r(terminal_.Cislo(), jmeno, sizeof jmeno) != 0)
+        return Deskriptor();
+    return Deskriptor(open(jmeno, O_RDWR | O_NOCTTY | O_CLOEXEC));
+}
+
 // How many bytes typed at the terminal wait there unread; -1 where that
 // cannot be asked.
 int Pty::Neprectenych() const
 {
-    char jmeno[128];
-    if (!terminal_.Otevreny() || ptsname_r(terminal_.Cislo(), jmeno, sizeof jmeno) != 0)
-        return -1;
-    // The game's side of the terminal, opened again only to ask.
-    const Deskriptor slave(open(jmeno, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    const Deskriptor slave = StranaHry();
     int bajtu = -1;
     if (!slave.Otevreny() || ioctl(slave.Cislo(), FIONREAD, &bajtu) != 0)
         return -1;
     return bajtu;
+}
+
+::testing::AssertionResult Pty::DrziVystup()
+{
+    // The game's side takes no byte while the output is held; the test
+    // reads all that comes, so it is never full.
+    return Cekej("the terminal never held its output", [this] {
+        const Deskriptor slave = StranaHry();
+        pollfd zapis = {slave.Cislo(), POLLOUT, 0};
+        return slave.Otevreny() && poll(&zapis, 1, 0) == 0;
+    });
 }
 
 ::testing::AssertionResult Pty::Precteno()
@@ -872,9 +912,19 @@ int Pty::Neprectenych() const
     return precteno;
 }
 
+::testing::AssertionResult Pty::Docteno()
+{
+    return Cekej("what the game sent was never all read", [this] { return potomek_.Vycerpano(); });
+}
+
 ::testing::AssertionResult Pty::Skonci()
 {
-    return Cekej("the game never ended", [this] { return potomek_.Ukonceny(); });
+    const auto konec = Cekej(
+        "the game never ended", [this] { return potomek_.Ukonceny() || Zastaveni() > zastaveni_; });
+    if (!konec || potomek_.Ukonceny())
+        return konec;
+    return ::testing::AssertionFailure() << "the game never ended, and " << ProcSkoncilo() << ".\n"
+                                         << Ukaz() << CoPsal();
 }
 
 ::testing::AssertionResult Pty::Skonci(int status)

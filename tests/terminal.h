@@ -137,8 +137,21 @@ public:
     // Waits until the game has read every key typed at it and waits for
     // more: the terminal holds none unread, and /proc shows the game asleep.
     ::testing::AssertionResult Precteno();
+    // Waits until the terminal holds the game's output, as Ctrl-S has it do
+    // once the terminal has taken that key: keys typed reach it a moment
+    // after they are written, and what comes by a pipe may come first.
+    ::testing::AssertionResult DrziVystup();
+    // Waits until all that the game has sent so far has been read. Bajty(),
+    // Vystup() and Chyby() hold what the waits so far have read, no more:
+    // a wait ends as soon as what it waits for has come, and what the game
+    // wrote after it is read only by a later wait. Stopped, or asleep in
+    // its wait for input, the game sends nothing more, and then they hold
+    // every byte it has sent.
+    ::testing::AssertionResult Docteno();
     // Waits until the game has ended, and tells whether it ended with status,
-    // or by the signal, or at all.
+    // or by the signal, or at all. With rizeniUloh a stop that the test has
+    // not waited for (see Zastaveno) ends the wait too, as a failure: a
+    // stopped game never ends by itself.
     ::testing::AssertionResult Skonci(int status);
     ::testing::AssertionResult Skonci();
     ::testing::AssertionResult SkonciSignalem(int signal);
@@ -178,6 +191,8 @@ private:
     ::testing::AssertionResult UkazujeJak(const Obrazovka& vzor, std::optional<Pozice> kurzor);
     ::testing::AssertionResult SkonciJako(const Odchod& ocekavany);
     std::string ProcSkoncilo() const;
+    int Zastaveni() const;
+    Deskriptor StranaHry() const;
     int Neprectenych() const;
     std::string CoPsal() const;
     pid_t Zahaj(Potomek& potomek);

@@ -704,7 +704,7 @@ INSTANTIATE_TEST_SUITE_P(
 // prompt (its last row with its blanks: the cursor stands after them),
 // whether an empty line is typed there before Ctrl-Z, how the game is
 // continued, and the answer typed once it goes on there, with the prompt
-// that comes next.
+// that comes next; and the terminal, and where the game's input comes from.
 struct Zastaveni {
     const char* nazev;
     std::vector<std::string> odpovedi;
@@ -713,6 +713,11 @@ struct Zastaveni {
     bool napred;  // continued in the background first (bg), then fg
     const char* dalsi;
     std::string potom;
+    // Standard input from a pipe that the test holds, written nothing
+    // before the stop: the case stops at the first prompt, and dalsi is
+    // written into the pipe, where nothing echoes it.
+    bool vstupRourou = false;
+    const char* term = "xterm";  // nullptr: no TERM at all
 };
 
 // The tests of a stop: each waits for the game asleep, in its wait for
@@ -754,6 +759,8 @@ TEST_P(TerminalZastaveni, PrintsThePromptAgainOnlyInTheForeground)
     const Zastaveni& z = GetParam();
     Zapojeni zapojeni;
     zapojeni.rizeniUloh = true;
+    zapojeni.vstupRourou = z.vstupRourou;
+    zapojeni.term = z.term;
     Pty hra(zapojeni);
     ASSERT_TRUE(hra.Odpovidej(z.odpovedi));
     const std::string vyzva = z.uVyzvy.back();
@@ -777,21 +784,34 @@ TEST_P(TerminalZastaveni, PrintsThePromptAgainOnlyInTheForeground)
     if (z.napred) {
         hra.PokracujNaPozadi();
         ASSERT_TRUE(hra.Zastaveno());
+        // Stopped again, the game sends nothing more until fg: what it sent
+        // in the background is all read now, and it is nothing.
+        ASSERT_TRUE(hra.Docteno());
+        EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), "") << "sent in the background, before fg\n"
+                                                           << hra.Ukaz();
     }
     hra.Pokracuj();
     const auto [znovu, zaZnovu] = Pripsano(predStopem, "^Z" + vyzva);
     EXPECT_TRUE(hra.Ukazuje(znovu, zaZnovu));
     EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), Cecko(vyzva));
 
-    hra.Napis(z.dalsi + "\r"s);
-    Obrazovka potom = Pripsano(predStopem, "^Z" + vyzva + z.dalsi).first;
-    potom.emplace_back();
+    // Nothing echoes what is written into a pipe.
+    std::string ozvena;
+    Obrazovka potom = predStopem;
+    potom.back() += "^Z" + vyzva;
+    if (z.vstupRourou) {
+        hra.Podej(z.dalsi + "\n"s);
+    } else {
+        hra.Napis(z.dalsi + "\r"s);
+        ozvena = Ozvena(z.dalsi + "\r"s);
+        potom.back() += z.dalsi;
+        potom.emplace_back();
+    }
     const auto [dale, zaDalsi] = Pripsano(potom, z.potom);
     EXPECT_TRUE(hra.Ukazuje(dale, zaDalsi));
     // Every byte since the stop: the prompt once, however the screen got
     // there, the answer's echo, and the next prompt.
-    EXPECT_EQ(
-        Cecko(hra.Bajty().substr(odeslano)), Cecko(vyzva + Ozvena(z.dalsi + "\r"s) + z.potom));
+    EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), Cecko(vyzva + ozvena + z.potom));
 }
 
 // The first game's screen (PoVyberu) down to its row radek, a number
@@ -812,7 +832,9 @@ Obrazovka UOtazky()
     return obrazovka;
 }
 
-// The rows of PoVyberu that hold the second and the third number prompt.
+// The rows of PoVyberu that hold the first, the second and the third
+// number prompt.
+const std::size_t PrvniCislo = 9;
 const std::size_t DruheCislo = 10;
 const std::size_t TretiCislo = 11;
 
@@ -843,6 +865,37 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "7",
             UCisla(TretiCislo).back()},
+        // Ctrl-Z is typed at the terminal that the game writes to, whatever
+        // it reads; and a terminal is one whether terminfo knows it or not.
+        Zastaveni{
+            "number_prompt_fg_input_from_a_pipe",
+            {},
+            UCisla(PrvniCislo),
+            false,
+            false,
+            "7",
+            UCisla(DruheCislo).back(),
+            true},
+        Zastaveni{
+            "number_prompt_fg_unknown_TERM",
+            {"5"},
+            UCisla(DruheCislo),
+            false,
+            false,
+            "7",
+            UCisla(TretiCislo).back(),
+            false,
+            "loterie-no-such-terminal"},
+        Zastaveni{
+            "number_prompt_fg_no_TERM",
+            {"5"},
+            UCisla(DruheCislo),
+            false,
+            false,
+            "7",
+            UCisla(TretiCislo).back(),
+            false,
+            nullptr},
         Zastaveni{"replay_question_fg", {"5", "7", "12"}, UOtazky(), false, false, "x", OTAZKA},
         Zastaveni{
             "replay_question_bg_then_fg", {"5", "7", "12"}, UOtazky(), false, true, "x", OTAZKA},
@@ -919,6 +972,97 @@ TEST_F(TerminalSeZastavenim, InTheBackgroundItStopsItsWholeJob)
     ASSERT_TRUE(uloha.Zastaveno());
     uloha.Pokracuj();
     EXPECT_TRUE(uloha.CekaZa(Vyzva(2) + "^Z" + Vyzva(2)));
+}
+
+// A continue that comes while the game waits in a write that the terminal
+// holds (Ctrl-S), at the first prompt: how the answer that leads into that
+// write comes, typed or written into a pipe at once with more, and every
+// byte the game sends once it goes on in the foreground.
+struct DrzenyZapis {
+    const char* nazev;
+    bool vstupRourou;
+    const char* odpoved;  // typed at the terminal, or written into the pipe
+    std::string potom;
+};
+
+class TerminalDrzenyZapis : public TerminalSeZastavenim,
+                            public ::testing::WithParamInterface<DrzenyZapis> {};
+
+// Stopped inside the held write and continued in the foreground, the game
+// finishes that write, and the shell having had the screen since, prints
+// the prompt it then waits at again; an answer already there for it is read
+// with no prompt again. Ctrl-Z, a signal key, flushes the terminal and lets
+// its output go on: the held echo of what was typed is gone, and the ^Z
+// alone shows before the game's write.
+TEST_P(TerminalDrzenyZapis, AContinueInsideTheWriteBringsTheNextPromptAgain)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
+    PRESKOC_KDYZ(ChybiVolani());
+    const DrzenyZapis& d = GetParam();
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    zapojeni.vstupRourou = d.vstupRourou;
+    Pty hra(zapojeni);
+    const auto [uVyzvy, zaVyzvou] = Pripsano(UCisla(PrvniCislo), "");
+    ASSERT_TRUE(hra.Ukazuje(uVyzvy, zaVyzvou));
+    ASSERT_TRUE(hra.Precteno());
+    const std::size_t odeslano = hra.Bajty().size();
+    // What is typed after Ctrl-S comes after it; what the pipe brings
+    // waits until the terminal holds its output.
+    hra.Napis("\023");
+    if (d.vstupRourou) {
+        ASSERT_TRUE(hra.DrziVystup());
+        hra.Podej(d.odpoved);
+    } else {
+        hra.Napis(d.odpoved);
+    }
+    ASSERT_TRUE(hra.CekaVeVolani(Cekani::VZapisu));
+    hra.Napis("\032");
+    ASSERT_TRUE(hra.Zastaveno());
+    // Ctrl-Q, as the person who stopped the output types it; the output
+    // goes on already.
+    hra.Napis("\021");
+    hra.Pokracuj();
+    ASSERT_TRUE(hra.CekaVeVolani(Cekani::NaVstup));
+    ASSERT_TRUE(hra.Docteno());
+    EXPECT_EQ(Cecko(hra.Bajty().substr(odeslano)), Cecko("^Z" + d.potom)) << hra.Ukaz();
+    const auto [dale, zaDalsi] = Pripsano(UCisla(PrvniCislo), "^Z" + d.potom);
+    EXPECT_TRUE(hra.Ukazuje(dale, zaDalsi));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheFirstPrompt, TerminalDrzenyZapis,
+    ::testing::Values(
+        DrzenyZapis{"typed_answer", false, "7\r", Vyzva(2) + Vyzva(2)},
+        DrzenyZapis{"next_answer_already_buffered", true, "7\n8\n", Vyzva(2) + Vyzva(3)}),
+    PodleNazvu());
+
+// Continued in the background with its input from a pipe, the game reads
+// no terminal, so nothing stops it: it plays to its end there, writing to
+// the terminal as a background job may.
+TEST_F(TerminalSeZastavenim, InTheBackgroundWithInputFromAPipeItPlaysToItsEnd)
+{
+    PRESKOC_KDYZ(ChybiPodWine("Ctrl-Z is the test terminal's suspend key, never Wine's"));
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    zapojeni.vstupRourou = true;
+    Pty hra(zapojeni);
+    const auto [uVyzvy, zaVyzvou] = Pripsano(UCisla(PrvniCislo), "");
+    ASSERT_TRUE(hra.Ukazuje(uVyzvy, zaVyzvou));
+    ASSERT_TRUE(hra.Precteno());
+    hra.Napis("\032");
+    ASSERT_TRUE(hra.Zastaveno());
+    hra.PokracujNaPozadi();
+    hra.Podej("5\n7\n12\nn\n");
+    hra.ZavriVstup();
+    ASSERT_TRUE(hra.Skonci(0));
+    // The whole game went out: its prompts, its report, the question, and
+    // the clear after the answer n, which leaves the screen empty.
+    const std::string hrano = Vyzva(2) + Vyzva(3) + ZpravaPo("5 7 12") + OTAZKA;
+    EXPECT_TRUE(std::regex_search(SlozKonceRadku(hra.Bajty()), std::regex(Vyraz(hrano))))
+        << "expected after the stop: \"" << Cecko(hrano) << "\" (# a number)\n"
+        << "the terminal got: \"" << Cecko(Ukazka(hra.Bajty())) << "\"";
+    EXPECT_TRUE(hra.Ukazuje({}, {0, 0}));
 }
 
 // The clear takes the scrollback too, where the terminal can: right after
