@@ -1064,9 +1064,14 @@ std::string KonceRadkuNaKonciVstupu()
     return pocty == "1,1,1,1" ? "one" : pocty == "0,0,0,0" ? "none" : "at the prompts " + pocty;
 }
 
+// What the game makes of a last line without a line feed: an entry, and a
+// rejected one gets its prompt again before the end.
 std::string PosledniRadekBezKonce()
 {
-    return Pribeh(Spust("1\n2\n3").vystup) == "B 1 2 3 R1,2,3 Q LF" ? "counts" : "does not";
+    if (Pribeh(Spust("1\n2\n3").vystup) != "B 1 2 3 R1,2,3 Q LF")
+        return "does not";
+    const std::string odmitnuty = Pribeh(Spust("1\n2\nx").vystup);
+    return odmitnuty == "B 1 2 3 3 LF" ? "counts" : "counts; a rejected one tells " + odmitnuty;
 }
 
 std::string Argumenty()
@@ -1200,57 +1205,16 @@ std::string KdySemeno()
 }
 
 const Tvrzeni TvrzeniVeVetach[] = {
-    {"end_of_input_line_feed",
-     {"END OF INPUT", "KONEC VSTUPU"},
-     {{"one", "writes one line feed", "vypíše jeden konec řádku"},
-      {"none", "writes no line feed", "nevypíše žádný konec řádku"}},
-     KonceRadkuNaKonciVstupu},
-    {"last_line_without_line_feed",
-     {"END OF INPUT", "KONEC VSTUPU"},
-     {{"counts", "still counts as an entry", "se jako zadání počítá také"},
-      {"does not", "does not count", "zadání nepočítá"}},
-     PosledniRadekBezKonce},
-    {"first_character_of_an_answer",
-     {"DESCRIPTION", "POPIS"},
-     {{"the first character",
-       "Only the first character other than white space counts",
-       "Počítá se jen první znak, který není bílý"}},
-     CoZOdpovediPlati},
-    {"computer_numbers_in_the_order_drawn",
-     {"DESCRIPTION", "POPIS"},
-     {{"drawn", "computer's in the order drawn", "počítačův v pořadí losování"},
-      {"ascending", "computer's in ascending order", "počítačův vzestupně"}},
-     PoradiPocitace},
-    {"seeded_once",
-     {"DESCRIPTION", "POPIS"},
-     {{"once", "once, when the program starts", "jednou, při spuštění"},
-      {"every game", "anew before every game", "znovu před každou hrou"}},
-     KdySemeno,
-     ChybiFaketime},
-    {"arguments",
-     {"DESCRIPTION", "POPIS"},
-     {{"ignored", "ignores any it is given", "ty, které dostane, přehlíží"}},
-     Argumenty},
-    {"unreadable_input_into_a_pipe",
-     {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
-     {{"nothing", "Otherwise it adds nothing", "Jinak nepřidá nic"}},
-     PridanoKNecitelnemu},
-    {"reason_in_english",
-     {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
-     {{"English", "the system's message, in English", "hlášení systému, anglicky"}},
-     JazykDuvodu,
-     ChybiDuvodVAnglictine},
-    {"non_blocking_made_blocking",
-     {"NOTES", "POZNÁMKY"},
-     {{"blocking", "made blocking again", "opět přepne na blokující"}},
-     NeblokujiciVstup,
-     ChybiCekaniNaVstup},
-    {"non_blocking_for_whoever_shares_it",
-     {"NOTES", "POZNÁMKY"},
-     {{"blocking", "finds it blocking", "také najde blokující"},
-      {"non-blocking", "finds it non-blocking", "najde neblokující"}},
-     SdileneProudy,
-     ChybiModDeskriptoru},
+    {"end_of_input_line_feed", KonceRadkuNaKonciVstupu},
+    {"last_line_without_line_feed", PosledniRadekBezKonce},
+    {"first_character_of_an_answer", CoZOdpovediPlati},
+    {"computer_numbers_in_the_order_drawn", PoradiPocitace},
+    {"seeded_once", KdySemeno, ChybiFaketime},
+    {"arguments", Argumenty},
+    {"unreadable_input_into_a_pipe", PridanoKNecitelnemu},
+    {"reason_in_english", JazykDuvodu, ChybiDuvodVAnglictine},
+    {"non_blocking_made_blocking", NeblokujiciVstup, ChybiCekaniNaVstup},
+    {"non_blocking_for_whoever_shares_it", SdileneProudy, ChybiModDeskriptoru},
 };
 
 class HraTvrzeni : public ::testing::TestWithParam<std::tuple<StrankaHry, Tvrzeni>> {
@@ -1266,6 +1230,16 @@ TEST_P(HraTvrzeni, IsWhatTheGameDoes)
         PRESKOC_KDYZ(tvrzeni.chybi());
     const std::string nesouhlas = Nesouhlas(stranka, tvrzeni);
     EXPECT_TRUE(nesouhlas.empty()) << nesouhlas;
+}
+
+// The claims that this binary runs are those worded for it, each once: a
+// wording that no run checks would hold its sentence unchecked.
+TEST(ManualPagesClaims, AreEachRunByTheHraBinary)
+{
+    std::vector<const char*> nazvy;
+    for (const Tvrzeni& tvrzeni : TvrzeniVeVetach)
+        nazvy.push_back(tvrzeni.nazev);
+    EXPECT_EQ(NeovereneVypovedi(nazvy, Overuje::Hra), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -157,95 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
         KonecVstupu{"second_game", {"5", "7", "12", "a"}, Spoj(Deska(), PrvniVyzva)}),
     PodleNazvu());
 
-// What the end-of-file key at the first prompt leaves on a terminal that
-// can clear: the board still there, or a cleared screen.
-std::string ObrazovkaPoKonciVstupu()
-{
-    Pty hra;
-    if (!hra.Ukazuje(Spoj(Deska(), PrvniVyzva)))
-        return "no first prompt:\n" + hra.Ukaz();
-    hra.Napis("\004");
-    if (!hra.Skonci(0))
-        return "no end with status 0:\n" + hra.Ukaz();
-    const Obrazovka radky = hra.Radky();
-    if (radky.front() == Deska().front())
-        return "kept";
-    return std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); })
-               ? "cleared"
-               : "this screen:\n" + hra.Ukaz();
-}
-
-// What the final answer n leaves on a terminal that can clear.
-std::string ObrazovkaPoOdpovediN()
-{
-    Pty hra;
-    if (!hra.Odpovidej({"5", "7", "12", "n"}) || !hra.Skonci(0))
-        return "no end with status 0:\n" + hra.Ukaz();
-    const Obrazovka radky = hra.Radky();
-    return std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); })
-               ? "cleared"
-               : "this screen:\n" + hra.Ukaz();
-}
-
-// Where the reason of input that cannot be read starts with standard output
-// on the terminal: on the row below the prompt, or after it.
-std::string DuvodNaTerminalu()
-{
-    Zapojeni zapojeni;
-    zapojeni.vstupZAdresare = true;
-    Pty hra(zapojeni);
-    if (!hra.Skonci(1))
-        return "no end with status 1:\n" + hra.Ukaz();
-    const Obrazovka radky = hra.Radky();
-    const std::size_t vyzva = Deska().size();
-    if (radky.size() > vyzva + 1 && radky[vyzva] == PrvniVyzva.front() && !radky[vyzva + 1].empty())
-        return "below";
-    return "this screen:\n" + hra.Ukaz();
-}
-
-Nedostatek ChybiKlavesaKonce()
-{
-    return ChybiPodWine("the end-of-file key is the test terminal's, never Wine's");
-}
-
-const Tvrzeni NaTerminalu[] = {
-    {"end_of_input_leaves_the_screen",
-     {"END OF INPUT", "KONEC VSTUPU"},
-     {{"kept", "without clearing the screen", "aniž by smazala obrazovku"},
-      {"cleared", "and clears the screen", "a smaže obrazovku"}},
-     ObrazovkaPoKonciVstupu,
-     ChybiKlavesaKonce},
-    {"last_answer_clears",
-     {"DESCRIPTION", "POPIS"},
-     {{"cleared",
-       "the last one included, the screen is cleared",
-       "i po té poslední, se obrazovka smaže"}},
-     ObrazovkaPoOdpovediN},
-    {"unreadable_input_told_below_the_prompt",
-     {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
-     {{"below", "so that the reason starts below the prompt", "takže důvod začíná pod výzvou"}},
-     DuvodNaTerminalu},
-};
-
-class TerminalStranka : public Terminal,
-                        public ::testing::WithParamInterface<std::tuple<StrankaHry, Tvrzeni>> {};
-
-// What a page's sentence says the game does on a terminal, it does.
-TEST_P(TerminalStranka, SaysWhatTheGameDoes)
-{
-    const auto& [stranka, tvrzeni] = GetParam();
-    PRESKOC_KDYZ(ChybiMandoc());
-    if (tvrzeni.chybi != nullptr)
-        PRESKOC_KDYZ(tvrzeni.chybi());
-    const std::string nesouhlas = Nesouhlas(stranka, tvrzeni);
-    EXPECT_TRUE(nesouhlas.empty()) << nesouhlas;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ManualPages, TerminalStranka,
-    ::testing::Combine(::testing::ValuesIn(Stranky), ::testing::ValuesIn(NaTerminalu)),
-    PodleNazvu());
-
 // A terminal that cannot clear, or that the game cannot look up, gets no
 // clear: a whole run plays on one screen, and nothing but text and the
 // terminal's line ends reaches it. Nor does one that could clear its
@@ -1389,5 +1300,92 @@ TEST_F(Terminal, WritesOncePerPromptAsThroughAPipe)
     const std::vector<std::string> zapisy = stopa.ZapisyDo(STDOUT_FILENO);
     EXPECT_EQ(zapisy.size(), 3U * 4 + 1) << ::testing::PrintToString(zapisy);
 }
+
+// The pages' claims that take a terminal.
+
+// What the end-of-file key at the first prompt leaves on a terminal that
+// can clear: the board still there, or a cleared screen.
+std::string ObrazovkaPoKonciVstupu()
+{
+    Pty hra;
+    if (!hra.Ukazuje(Spoj(Deska(), PrvniVyzva)))
+        return "no first prompt:\n" + hra.Ukaz();
+    hra.Napis("\004");
+    if (!hra.Skonci(0))
+        return "no end with status 0:\n" + hra.Ukaz();
+    const Obrazovka radky = hra.Radky();
+    if (radky.front() == Deska().front())
+        return "kept";
+    return std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); })
+               ? "cleared"
+               : "this screen:\n" + hra.Ukaz();
+}
+
+// What the final answer n leaves on a terminal that can clear.
+std::string ObrazovkaPoOdpovediN()
+{
+    Pty hra;
+    if (!hra.Odpovidej({"5", "7", "12", "n"}) || !hra.Skonci(0))
+        return "no end with status 0:\n" + hra.Ukaz();
+    const Obrazovka radky = hra.Radky();
+    return std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); })
+               ? "cleared"
+               : "this screen:\n" + hra.Ukaz();
+}
+
+// Where the reason of input that cannot be read starts with standard output
+// on the terminal: on the row below the prompt, or after it.
+std::string DuvodNaTerminalu()
+{
+    Zapojeni zapojeni;
+    zapojeni.vstupZAdresare = true;
+    Pty hra(zapojeni);
+    if (!hra.Skonci(1))
+        return "no end with status 1:\n" + hra.Ukaz();
+    const Obrazovka radky = hra.Radky();
+    const std::size_t vyzva = Deska().size();
+    if (radky.size() > vyzva + 1 && radky[vyzva] == PrvniVyzva.front() && !radky[vyzva + 1].empty())
+        return "below";
+    return "this screen:\n" + hra.Ukaz();
+}
+
+Nedostatek ChybiKlavesaKonce()
+{
+    return ChybiPodWine("the end-of-file key is the test terminal's, never Wine's");
+}
+
+const Tvrzeni NaTerminalu[] = {
+    {"end_of_input_leaves_the_screen", ObrazovkaPoKonciVstupu, ChybiKlavesaKonce},
+    {"last_answer_clears", ObrazovkaPoOdpovediN},
+    {"unreadable_input_told_below_the_prompt", DuvodNaTerminalu},
+};
+
+// The claims that this binary runs are those worded for it, each once.
+TEST(ManualPagesClaims, AreEachRunByTheTerminalBinary)
+{
+    std::vector<const char*> nazvy;
+    for (const Tvrzeni& tvrzeni : NaTerminalu)
+        nazvy.push_back(tvrzeni.nazev);
+    EXPECT_EQ(NeovereneVypovedi(nazvy, Overuje::Terminal), "");
+}
+
+class TerminalStranka : public Terminal,
+                        public ::testing::WithParamInterface<std::tuple<StrankaHry, Tvrzeni>> {};
+
+// What a page's sentence says the game does on a terminal, it does.
+TEST_P(TerminalStranka, SaysWhatTheGameDoes)
+{
+    const auto& [stranka, tvrzeni] = GetParam();
+    PRESKOC_KDYZ(ChybiMandoc());
+    if (tvrzeni.chybi != nullptr)
+        PRESKOC_KDYZ(tvrzeni.chybi());
+    const std::string nesouhlas = Nesouhlas(stranka, tvrzeni);
+    EXPECT_TRUE(nesouhlas.empty()) << nesouhlas;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ManualPages, TerminalStranka,
+    ::testing::Combine(::testing::ValuesIn(Stranky), ::testing::ValuesIn(NaTerminalu)),
+    PodleNazvu());
 
 }  // namespace
