@@ -1354,10 +1354,84 @@ Nedostatek ChybiKlavesaKonce()
     return ChybiPodWine("the end-of-file key is the test terminal's, never Wine's");
 }
 
+// A game stopped by Ctrl-Z at a prompt (after odpovedi) and continued: in
+// the background first where naPozadi, then in the foreground. What it
+// prints from the stop until it reads on at that prompt: the prompt once
+// ("the prompt again"), nothing, or else what, up to an answer read there.
+std::string PoZastaveni(const std::vector<std::string>& odpovedi, bool naPozadi)
+{
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    Pty hra(zapojeni);
+    if (!hra.Odpovidej(odpovedi))
+        return "no prompt after the answers:\n" + hra.Ukaz();
+    const std::string vyzva =
+        odpovedi.size() < 3 ? Vyzva(static_cast<int>(odpovedi.size()) + 1) : std::string(OTAZKA);
+    if (!hra.CekaZa(vyzva) || !hra.Precteno())
+        return "no wait at \"" + vyzva + "\":\n" + hra.Ukaz();
+    hra.Napis("\032");
+    if (!hra.Zastaveno())
+        return "no stop by Ctrl-Z:\n" + hra.Ukaz();
+    const std::size_t odeslano = hra.Bajty().size();
+    if (naPozadi) {
+        hra.PokracujNaPozadi();
+        if (!hra.Zastaveno())
+            return "no stop in the background:\n" + hra.Ukaz();
+    }
+    hra.Pokracuj();
+    const bool znovu = static_cast<bool>(hra.CekaZa(vyzva + "^Z" + vyzva));
+    // An answer read at that prompt: every byte of the game's since the
+    // stop has come before its echo and the prompt that follows it.
+    const bool uCisla = odpovedi.size() < 3;
+    const std::string odpoved = uCisla ? "9\r" : "x\r";
+    const std::string dalsi = uCisla ? Vyzva(static_cast<int>(odpovedi.size()) + 2) : OTAZKA;
+    hra.Napis(odpoved);
+    if (!hra.CekaZa(dalsi))
+        return "no \"" + dalsi + "\" after the answer:\n" + hra.Ukaz();
+    const std::string poStopu = hra.Bajty().substr(odeslano);
+    if (znovu && poStopu == vyzva + Ozvena(odpoved) + dalsi)
+        return "the prompt again";
+    if (poStopu == Ozvena(odpoved) + dalsi)
+        return "nothing";
+    return "the bytes " + Cecko(poStopu);
+}
+
+// Stopped at a number prompt and at the question, and continued in the
+// foreground with fg: what the game prints there, the same at both.
+std::string PoFg()
+{
+    const std::string uCisla = PoZastaveni({"5"}, false);
+    const std::string uOtazky = PoZastaveni({"5", "7", "12"}, false);
+    return uCisla == uOtazky ? uCisla : "at a number " + uCisla + ", at the question " + uOtazky;
+}
+
+// Continued in the background with bg before fg: what the game prints of
+// its own in the background. Since the stop it prints the prompt once,
+// where fg prints it (PoFg): the background printed nothing.
+std::string PoBg()
+{
+    for (const auto& odpovedi : {std::vector<std::string>{"5"}, {"5", "7", "12"}}) {
+        const std::string po = PoZastaveni(odpovedi, true);
+        if (po != "the prompt again")
+            return "after bg, then fg: " + po;
+    }
+    return "nothing";
+}
+
+Nedostatek ChybiZastaveni()
+{
+    if (PodWine())
+        return "Ctrl-Z is the test terminal's suspend key, never Wine's";
+    return ChybiKdyz(
+        CtiStat(getpid()).stav == '?', "/proc is not mounted here: no wait can be seen");
+}
+
 const Tvrzeni NaTerminalu[] = {
     {"end_of_input_leaves_the_screen", ObrazovkaPoKonciVstupu, ChybiKlavesaKonce},
     {"last_answer_clears", ObrazovkaPoOdpovediN},
     {"unreadable_input_told_below_the_prompt", DuvodNaTerminalu},
+    {"prompt_again_after_fg", PoFg, ChybiZastaveni},
+    {"nothing_after_bg", PoBg, ChybiZastaveni},
 };
 
 // The claims that this binary runs are those worded for it, each once.

@@ -55,6 +55,31 @@ const std::vector<Vypoved> VPopisu = {
        "Po každé platné odpovědi, i po té poslední, se obrazovka smaže, pokud nějaká je: na "
        "Windows příkazem cls, když je standardní výstup konzole, jinde tak, jak říká záznam "
        "terminfo(5) pro TERM, když je standardní výstup terminál, který mazat umí."}}},
+    {"prompt_again_after_fg",
+     Overuje::Terminal,
+     Popis,
+     {{"the prompt again",
+       "Stopped at a prompt or at the question with the suspend key (Ctrl-Z on most systems) "
+       "and then continued in the foreground of its terminal with fg, the game prints that "
+       "prompt again.",
+       "Když hru u výzvy nebo u otázky zastavíte klávesou pro pozastavení (na většině systémů "
+       "Ctrl-Z) a pak ji příkazem fg necháte pokračovat v popředí jejího terminálu, vypíše tu "
+       "výzvu znovu."},
+      {"nothing",
+       "Stopped at a prompt or at the question with the suspend key (Ctrl-Z on most systems) "
+       "and then continued in the foreground of its terminal with fg, the game prints nothing.",
+       "Když hru u výzvy nebo u otázky zastavíte klávesou pro pozastavení (na většině systémů "
+       "Ctrl-Z) a pak ji příkazem fg necháte pokračovat v popředí jejího terminálu, nevypíše "
+       "nic."}}},
+    {"nothing_after_bg",
+     Overuje::Terminal,
+     Popis,
+     {{"nothing",
+       "Continued in the background with bg, it prints nothing.",
+       "Když ji necháte pokračovat na pozadí příkazem bg, nevypíše nic."},
+      {"the prompt again",
+       "Continued in the background with bg, it prints that prompt again.",
+       "Když ji necháte pokračovat na pozadí příkazem bg, vypíše tu výzvu znovu."}}},
     {"seeded_once",
      Overuje::Hra,
      Popis,
