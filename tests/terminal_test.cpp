@@ -1354,6 +1354,20 @@ Nedostatek ChybiKlavesaKonce()
     return ChybiPodWine("the end-of-file key is the test terminal's, never Wine's");
 }
 
+// What the final answer N leaves in the history of a terminal that can
+// clear it, after the shell's lines and a game.
+std::string HistoriePoOdpovediN()
+{
+    Pty hra(PoShellu());
+    const auto hrano = HrajPoShellu(hra);
+    if (!hrano)
+        return std::string("no game after the shell's lines: ") + hrano.message();
+    if (!hra.Odpovidej({"N"}) || !hra.Skonci(0))
+        return "no end with status 0:\n" + hra.Ukaz();
+    const Obrazovka historie = Historie(hra.Bajty());
+    return historie.empty() ? "empty" : "the history " + ::testing::PrintToString(historie);
+}
+
 // A game stopped by Ctrl-Z at a prompt (after odpovedi) and continued: in
 // the background first where naPozadi, then in the foreground. What it
 // prints from the stop until it reads on at that prompt: the prompt once
@@ -1426,12 +1440,64 @@ Nedostatek ChybiZastaveni()
         CtiStat(getpid()).stav == '?', "/proc is not mounted here: no wait can be seen");
 }
 
+// The clear that a game sends on terminals whose entries clear otherwise:
+// each entry's own.
+std::string MazaniPodleZaznamu()
+{
+    for (const char* term : {"xterm", "vt100"}) {
+        const std::string mazani = Schopnost(term, "clear");
+        Zapojeni zapojeni;
+        zapojeni.term = term;
+        Pty hra(zapojeni);
+        if (!hra.Odpovidej({"5", "7", "12", "n"}) || !hra.Skonci(0))
+            return "no end with status 0:\n" + hra.Ukaz();
+        if (hra.Bajty().find(mazani) == std::string::npos)
+            return std::string("on ") + term + " no clear " + Cecko(mazani) + " in " +
+                   Cecko(hra.Bajty());
+    }
+    return "the entry's clear";
+}
+
+Nedostatek ChybiZaznamy()
+{
+    if (PodWine())
+        return "a Windows console clears with cls, not with terminfo's strings";
+    return ChybiKdyz(
+        Schopnost("xterm", "clear").empty() || Schopnost("vt100", "clear").empty(),
+        "this machine's terminfo has no xterm or vt100 entry with a clear");
+}
+
+// Whether a game without TERM, or on a terminal that cannot clear, sends
+// anything but text and line ends.
+std::string BezMazani()
+{
+    for (const char* term : {static_cast<const char*>(nullptr), "dumb"}) {
+        Zapojeni zapojeni;
+        zapojeni.term = term;
+        Pty hra(zapojeni);
+        if (!hra.Odpovidej({"5", "7", "12", "n"}) || !hra.Skonci(0))
+            return "no end with status 0:\n" + hra.Ukaz();
+        if (hra.Bajty().find('\033') != std::string::npos)
+            return std::string("with TERM ") + (term != nullptr ? term : "unset") + " the bytes " +
+                   Cecko(hra.Bajty());
+    }
+    return "not cleared";
+}
+
+Nedostatek ChybiBezTerm()
+{
+    return ChybiPodWine("a Windows console always has cls; TERM means nothing to it");
+}
+
 const Tvrzeni NaTerminalu[] = {
     {"end_of_input_leaves_the_screen", ObrazovkaPoKonciVstupu, ChybiKlavesaKonce},
     {"last_answer_clears", ObrazovkaPoOdpovediN},
     {"unreadable_input_told_below_the_prompt", DuvodNaTerminalu},
+    {"scrollback_cleared", HistoriePoOdpovediN, ChybiMazaniHistorie},
     {"prompt_again_after_fg", PoFg, ChybiZastaveni},
     {"nothing_after_bg", PoBg, ChybiZastaveni},
+    {"term_tells_the_clear", MazaniPodleZaznamu, ChybiZaznamy},
+    {"no_clear_without_one", BezMazani, ChybiBezTerm},
 };
 
 // The claims that this binary runs are those worded for it, each once.

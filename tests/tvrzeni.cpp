@@ -11,10 +11,69 @@ namespace {
 const Nadpis Popis = {"DESCRIPTION", "POPIS"};
 const Nadpis KonecVstupu = {"END OF INPUT", "KONEC VSTUPU"};
 const Nadpis Status = {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"};
+const Nadpis Prostredi = {"ENVIRONMENT", "PROSTŘEDÍ"};
 const Nadpis Poznamky = {"NOTES", "POZNÁMKY"};
 
 // The claims of DESCRIPTION.
 const std::vector<Vypoved> VPopisu = {
+    {"board",
+     Overuje::Hra,
+     Popis,
+     {{"four rows of three",
+       "Each game shows a board of the numbers 1 to 12 in four rows of three: "
+       "1 2 3 4 5 6 7 8 9 10 11 12",
+       "Každá hra ukáže desku s čísly 1 až 12 ve čtyřech řadách po třech: "
+       "1 2 3 4 5 6 7 8 9 10 11 12"}}},
+    {"drawn_before_the_board",
+     Overuje::Hra,
+     Popis,
+     {{"before the entries",
+       "Before the board is shown, the computer draws three different numbers from 1 to 12 at "
+       "random.",
+       "Ještě než se deska ukáže, počítač náhodně vylosuje tři různá čísla od 1 do 12."}}},
+    {"prompts",
+     Overuje::Hra,
+     Popis,
+     {{"one at a time",
+       "The game then asks for three numbers of your own, one at a time, with the prompts "
+       "\"Vyberte 1. cislo: \", \"Vyberte 2. cislo: \" and \"Vyberte 3. cislo: \".",
+       "Hra se pak ptá na tři vaše čísla, jedno po druhém, výzvami \"Vyberte 1. cislo: \", "
+       "\"Vyberte 2. cislo: \" a \"Vyberte 3. cislo: \"."}}},
+    {"numbers_from_1_to_12",
+     Overuje::Hra,
+     Popis,
+     {{"1 to 12",
+       "Type a number from 1 to 12 and press Enter.",
+       "Napište číslo od 1 do 12 a stiskněte Enter."}}},
+    {"leading_number_taken",
+     Overuje::Hra,
+     Popis,
+     {{"the leading number",
+       "Only the leading number of a line is taken; the rest of the line is discarded.",
+       "Z řádku se bere jen číslo na jeho začátku; zbytek řádku se zahodí."}}},
+    {"white_space_skipped",
+     Overuje::Hra,
+     Popis,
+     {{"skipped",
+       "Spaces, tabs, line ends and other white space before it are skipped: an empty line, or "
+       "one of white space alone, is not an entry, and the game keeps waiting.",
+       "Mezery, tabulátory, konce řádků a jiné bílé znaky před ním se přeskočí: prázdný řádek "
+       "ani řádek jen z bílých znaků není zadání a hra čeká dál."}}},
+    {"entries_rejected",
+     Overuje::Hra,
+     Popis,
+     {{"rejected",
+       "An entry is rejected when, after the white space, the line does not begin with a "
+       "number, when the number is too large to read, when it lies outside 1 to 12, or when you "
+       "have already chosen it in this game.",
+       "Zadání je odmítnuto, když řádek po bílých znacích nezačíná číslem, když je číslo příliš "
+       "velké na přečtení, když leží mimo 1 až 12, nebo když jste ho v této hře už vybrali."}}},
+    {"rejection_not_reported",
+     Overuje::Hra,
+     Popis,
+     {{"the same prompt",
+       "A rejected entry is not reported: the same prompt is simply printed again.",
+       "Odmítnuté zadání se nehlásí: vypíše se prostě znovu tatáž výzva."}}},
     {"computer_numbers_in_the_order_drawn",
      Overuje::Hra,
      Popis,
@@ -36,6 +95,12 @@ const std::vector<Vypoved> VPopisu = {
        "váš v pořadí zadání a počítačův vzestupně, za každým číslem mezera, i za posledním: "
        "Pocet uhodnutych cisel: 1 Vami vybrana cisla: 5 7 12 Cisla vybrana pocitacem: 3 9 "
        "12"}}},
+    {"question",
+     Overuje::Hra,
+     Popis,
+     {{"after the report",
+       "Then it asks \"Chcete hrat znovu (A/N)? \".",
+       "Potom se zeptá \"Chcete hrat znovu (A/N)? \"."}}},
     {"first_character_of_an_answer",
      Overuje::Hra,
      Popis,
@@ -55,6 +120,23 @@ const std::vector<Vypoved> VPopisu = {
        "Po každé platné odpovědi, i po té poslední, se obrazovka smaže, pokud nějaká je: na "
        "Windows příkazem cls, když je standardní výstup konzole, jinde tak, jak říká záznam "
        "terminfo(5) pro TERM, když je standardní výstup terminál, který mazat umí."}}},
+    {"scrollback_cleared",
+     Overuje::Terminal,
+     Popis,
+     {{"empty",
+       "Like clear(1), it takes the terminal's scrollback with the screen, where the entry can "
+       "clear that too (its E3 capability): after the final n or N, the terminal's history is "
+       "empty, and not only the games played are gone from it but also the shell's lines from "
+       "before the game.",
+       "Stejně jako clear(1) smaže s obrazovkou i historii terminálu, pokud ji záznam umí "
+       "smazat také (schopnost E3): po závěrečném n nebo N je historie terminálu prázdná "
+       "a zmizí z ní nejen odehrané hry, ale i řádky shellu z doby před spuštěním hry."}}},
+    {"text_alone_into_a_pipe",
+     Overuje::Hra,
+     Popis,
+     {{"the text alone",
+       "Output sent to a pipe or a file holds the game's text alone.",
+       "Výstup poslaný do roury nebo do souboru obsahuje jen text hry."}}},
     {"prompt_again_after_fg",
      Overuje::Terminal,
      Popis,
@@ -95,6 +177,14 @@ const std::vector<Vypoved> VPopisu = {
      {{"ignored",
        "The program takes no arguments and ignores any it is given.",
        "Program nebere žádné argumenty a ty, které dostane, přehlíží."}}},
+    {"no_files",
+     Overuje::Hra,
+     Popis,
+     {{"terminfo alone read, nothing written",
+       "Apart from the terminal's terminfo entry it reads no files; it writes none and keeps "
+       "nothing between runs.",
+       "Kromě záznamu terminfo pro terminál nečte žádné soubory; žádné nezapisuje a mezi "
+       "spuštěními si nic neuchovává."}}},
 };
 
 // The claims of END OF INPUT.
@@ -144,11 +234,30 @@ const std::vector<Vypoved> VKonciVstupu = {
       {"does not",
        "A last line that has no line feed does not count as an entry.",
        "Poslední řádek bez konce řádku se jako zadání nepočítá."}}},
+    {"windows_input_ends_at_ctrl_z",
+     Overuje::Hra,
+     KonecVstupu,
+     {{"ends there",
+       "The Windows build also ends its input at a Ctrl-Z byte (0x1A), wherever it stands in a "
+       "pipe or a file, within a line too (the C runtime's text mode): what stands before it on "
+       "its line is that last line.",
+       "Verze pro Windows ukončí vstup také u bajtu Ctrl-Z (0x1A) kdekoli v rouře či souboru, "
+       "i uprostřed řádku (textový režim běhové knihovny C): co před ním na jeho řádku stojí, "
+       "je ten poslední řádek."}}},
 };
 
 // The claims of EXIT STATUS, its list of statuses left to the tests of
 // the statuses.
 const std::vector<Vypoved> VeStatusu = {
+    {"one_line_on_standard_error",
+     Overuje::Hra,
+     Status,
+     {{"one line",
+       "Where standard output cannot be written or standard input cannot be read, loterie "
+       "stops at once and writes one line to standard error, \"loterie: \" and the reason.",
+       "Když nelze zapisovat na standardní výstup nebo číst ze standardního vstupu, loterie "
+       "okamžitě přestane a vypíše na standardní chybový výstup jeden řádek, \"loterie: \" "
+       "a důvod."}}},
     // The reasons where the system gives none come of no run of the whole
     // game: tests/konzole_test.cpp checks them as CHYBA_CTENI and
     // CHYBA_ZAPISU, and this wording pins which is which.
@@ -177,11 +286,67 @@ const std::vector<Vypoved> VeStatusu = {
        "terminal, loterie < / | cat can show the reason after the prompt, on the same line.",
        "Jinak nepřidá nic, ani když je terminálem standardní chybový výstup: příkaz loterie "
        "< / | cat zadaný na terminálu tak může ukázat důvod za výzvou, na témže řádku."}}},
+    {"reader_gone_ends_the_game",
+     Overuje::Hra,
+     Status,
+     {{"ended",
+       "A reader that goes away, such as the other end of a pipe, ends the game as it ends any "
+       "command, but only if the game writes after it has gone.",
+       "Čtenář, který odejde, třeba druhý konec roury, hru ukončí tak, jako ukončí každý "
+       "příkaz, ale jen pokud hra po jeho odchodu ještě zapisuje."}}},
+    {"sigpipe_signal_or_reason",
+     Overuje::Hra,
+     Status,
+     {{"the signal; the reason",
+       "Started from a shell, with SIGPIPE at its default, the game is ended by the signal; "
+       "started with SIGPIPE ignored, it writes the reason.",
+       "Spuštěnou ze shellu, se signálem SIGPIPE ve výchozím nastavení, ji ukončí ten signál; "
+       "spuštěná se signálem SIGPIPE ignorovaným vypíše důvod."},
+      {"the reason; the signal",
+       "Started from a shell, with SIGPIPE at its default, the game writes the reason; started "
+       "with SIGPIPE ignored, it is ended by the signal.",
+       "Spuštěná ze shellu, se signálem SIGPIPE ve výchozím nastavení, vypíše důvod; spuštěnou "
+       "se signálem SIGPIPE ignorovaným ji ukončí ten signál."}}},
+    {"late_reader",
+     Overuje::Hra,
+     Status,
+     {{"not ended",
+       "A reader that leaves only after the game's last write does not end it: in printf "
+       "'5\\n7\\n12\\nn\\n' | loterie | head -c 10 the game ends as its final n ends it, in the "
+       "runs where it has written all its output before head leaves, and by the signal in the "
+       "others.",
+       "Čtenář, který odejde až po posledním zápisu hry, hru neukončí: při spuštění printf "
+       "'5\\n7\\n12\\nn\\n' | loterie | head -c 10 hra skončí tak, jak ji ukončí závěrečné n, "
+       "v těch bězích, kdy zapsala celý svůj výstup dřív, než head odešel, a v ostatních ji "
+       "ukončí signál."}}},
 };
 
+// The claims of ENVIRONMENT: its list's items, which no other test reads.
+const std::vector<Vypoved> VProstredi = {
+    {"term_tells_the_clear",
+     Overuje::Terminal,
+     Prostredi,
+     {{"the entry's clear",
+       "The terminal type, whose terminfo(5) entry tells how to clear the screen.",
+       "Typ terminálu, jehož záznam terminfo(5) říká, jak smazat obrazovku."}}},
+    {"no_clear_without_one",
+     Overuje::Terminal,
+     Prostredi,
+     {{"not cleared",
+       "Without it, or for a terminal that cannot clear, the screen is not cleared.",
+       "Bez něj, nebo u terminálu, který mazat neumí, se obrazovka nemaže."}}},
+};
 
 // The claims of NOTES.
 const std::vector<Vypoved> VPoznamkach = {
+    {"texts_in_plain_ascii",
+     Overuje::Hra,
+     Poznamky,
+     {{"plain ASCII",
+       "All texts of the game are in Czech, written in plain ASCII without diacritics; only "
+       "the system's reason for a failure is in English (see EXIT STATUS).",
+       "Všechny texty hry jsou česky, psané prostým ASCII bez diakritiky; jen důvod selhání od "
+       "systému je anglicky (viz NÁVRATOVÁ HODNOTA)."}}},
     {"non_blocking_made_blocking",
      Overuje::Hra,
      Poznamky,
@@ -208,6 +373,14 @@ const std::vector<Vypoved> VPoznamkach = {
        "non-blocking afterwards.",
        "To nastavení patří otevřenému souboru, ne hře: program, který sdílí tentýž otevřený "
        "soubor, třeba shell, který hru na svém terminálu spustil, ho pak najde neblokující."}}},
+    {"windows_leaves_non_blocking",
+     Overuje::Hra,
+     Poznamky,
+     {{"waits, non-blocking",
+       "The Windows build leaves that mode as it is: under Wine the game waits all the same, "
+       "and the open file stays non-blocking.",
+       "Verze pro Windows to nastavení nechá, jak je: pod Wine hra přesto čeká a otevřený "
+       "soubor zůstane neblokující."}}},
 };
 
 }  // namespace
@@ -216,7 +389,7 @@ const std::vector<Vypoved>& Vypovedi()
 {
     static const std::vector<Vypoved> vse = [] {
         std::vector<Vypoved> vypovedi;
-        for (const auto* oddil : {&VPopisu, &VKonciVstupu, &VeStatusu, &VPoznamkach})
+        for (const auto* oddil : {&VPopisu, &VKonciVstupu, &VeStatusu, &VProstredi, &VPoznamkach})
             vypovedi.insert(vypovedi.end(), oddil->begin(), oddil->end());
         return vypovedi;
     }();
