@@ -1527,6 +1527,54 @@ TEST(ManualPagesClaims, AreEachRunByTheHraBinary)
     EXPECT_EQ(NeovereneVypovedi(nazvy, Overuje::Hra), "");
 }
 
+// The sentences of a section that some claim (or exemption) holds, in the
+// page's language.
+std::vector<std::string> DrzeneVety(const StrankaHry& stranka, const Nadpis& oddil)
+{
+    std::vector<std::string> vety;
+    for (const Vypoved& vypoved : Vypovedi())
+        if (std::string(vypoved.oddil.anglicky) == oddil.anglicky)
+            for (const Zneni& z : vypoved.zneni)
+                vety.emplace_back(stranka.cesky ? z.cesky : z.anglicky);
+    for (const Vyjimka& vyjimka : Vyjimky())
+        if (std::string(vyjimka.oddil.anglicky) == oddil.anglicky)
+            vety.emplace_back(stranka.cesky ? vyjimka.cesky : vyjimka.anglicky);
+    return vety;
+}
+
+// Every sentence of the sections that tell what the game does is a claim's,
+// which a test runs the game for, or an exemption's that says why none
+// does: a sentence added, or changed so that no claim holds it, fails here
+// by its words; and each exemption still stands on the page.
+TEST_P(HraStranka, HoldsNoSentenceThatNoClaimHolds)
+{
+    const StrankaHry& stranka = GetParam();
+    std::string chyba;
+    const std::string html = Vykresli(stranka, &chyba);
+    ASSERT_EQ(chyba, "");
+    for (const PokrytyOddil& oddil : PokryteOddily()) {
+        const std::string cast = Oddil(html, stranka, oddil.nadpis);
+        EXPECT_FALSE(cast.empty()) << Kde(stranka, oddil.nadpis) << ": no such section";
+        const std::vector<std::string> vety =
+            oddil.seznam != nullptr ? VetyTextu(cast) : VetyOddilu(cast);
+        const std::vector<std::string> drzene = DrzeneVety(stranka, oddil.nadpis);
+        for (const std::string& veta : vety)
+            EXPECT_NE(std::find(drzene.begin(), drzene.end(), veta), drzene.end())
+                << Kde(stranka, oddil.nadpis) << ": no claim of tests/tvrzeni.cpp holds the "
+                << "sentence\n  \"" << veta << "\"\n"
+                << (oddil.seznam != nullptr
+                        ? "(its list's items are " + std::string(oddil.seznam) + "'s to read)"
+                        : std::string("(its list's items are claims too)"));
+    }
+    for (const Vyjimka& vyjimka : Vyjimky()) {
+        const std::string veta = stranka.cesky ? vyjimka.cesky : vyjimka.anglicky;
+        const std::vector<std::string> vety = VetyOddilu(Oddil(html, stranka, vyjimka.oddil));
+        EXPECT_NE(std::find(vety.begin(), vety.end(), veta), vety.end())
+            << Kde(stranka, vyjimka.oddil) << " no longer has the exempted sentence \"" << veta
+            << "\" (" << vyjimka.proc << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ManualPages, HraTvrzeni,
     ::testing::Combine(::testing::ValuesIn(Stranky), ::testing::ValuesIn(TvrzeniVeVetach)),

@@ -138,6 +138,27 @@ struct Vypoved {
 // Every claim's wording, of both binaries.
 const std::vector<Vypoved>& Vypovedi();
 
+// A sentence of the pages that states nothing the game does, in each
+// language, and why no claim holds it.
+struct Vyjimka {
+    Nadpis oddil;
+    const char* anglicky;
+    const char* cesky;
+    const char* proc;
+};
+
+const std::vector<Vyjimka>& Vyjimky();
+
+// A section of the pages whose every sentence some claim holds, or an
+// exemption; seznam names the test that reads its tagged list's items
+// instead, where one does (nullptr: the items' sentences are claims too).
+struct PokrytyOddil {
+    Nadpis nadpis;
+    const char* seznam;
+};
+
+const std::vector<PokrytyOddil>& PokryteOddily();
+
 // The wording of the claim nazev; nullptr where it has none.
 const Vypoved* NajdiVypoved(const std::string& nazev);
 

@@ -395,3 +395,26 @@ const std::vector<Vypoved>& Vypovedi()
     }();
     return vse;
 }
+
+const std::vector<Vyjimka>& Vyjimky()
+{
+    static const std::vector<Vyjimka> vyjimky = {
+        {Popis,
+         "loterie is a number-guessing game for a text console.",
+         "loterie je hra na hádání čísel pro textovou konzoli.",
+         "it names the kind of program; what the game does, the sentences after it say"},
+    };
+    return vyjimky;
+}
+
+const std::vector<PokrytyOddil>& PokryteOddily()
+{
+    static const std::vector<PokrytyOddil> oddily = {
+        {Popis, "HraStranka.TellsTheAnswersAsTheGameTakesThem"},
+        {KonecVstupu, nullptr},
+        {Status, "HraStatus.IsTheOneThePageListsItUnder"},
+        {Prostredi, nullptr},
+        {Poznamky, nullptr},
+    };
+    return oddily;
+}
