@@ -1363,14 +1363,6 @@ Nedostatek ChybiStopaSouboru()
     return ChybiStrace();
 }
 
-// What keeps a claim of the Windows build from being checked: it runs only
-// under Wine.
-Nedostatek ChybiWindows()
-{
-    return ChybiKdyz(
-        !PodWine(), "a claim of the Windows build alone: the wine test preset runs it under Wine");
-}
-
 // Where the Windows build ends its input at a Ctrl-Z byte: within a line,
 // what stands before it the last line; at a line's start, the input's end.
 std::string UKonciSouboru()
@@ -1483,13 +1475,13 @@ const Tvrzeni TvrzeniVeVetach[] = {
     {"question", PoZprave},
     {"text_alone_into_a_pipe", TextDoRoury},
     {"no_files", Soubory, ChybiStopaSouboru},
-    {"windows_input_ends_at_ctrl_z", UKonciSouboru, ChybiWindows},
+    {"windows_input_ends_at_ctrl_z", UKonciSouboru, nullptr, true},
     {"one_line_on_standard_error", RadekChyby},
     {"reader_gone_ends_the_game", OdchodCtenare},
     {"sigpipe_signal_or_reason", SigpipeNeboDuvod, ChybiSigpipe},
     {"late_reader", PozdniCtenar},
     {"texts_in_plain_ascii", TextyHry},
-    {"windows_leaves_non_blocking", NeblokujiciPodWine, ChybiWindows},
+    {"windows_leaves_non_blocking", NeblokujiciPodWine, nullptr, true},
     {"end_of_input_line_feed", KonceRadkuNaKonciVstupu},
     {"last_line_without_line_feed", PosledniRadekBezKonce},
     {"first_character_of_an_answer", CoZOdpovediPlati},

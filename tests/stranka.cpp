@@ -86,8 +86,8 @@ std::string Rozdil(const std::string& veta, const std::string& slova)
     const std::size_t zacatek = SpolecnyZacatek(veta, slova);
     const std::size_t konec = SpolecnyKonec(veta, slova, zacatek);
     const std::size_t ukazat = 30;
-    const std::string pred = zacatek > ukazat ? "..." + veta.substr(zacatek - ukazat, ukazat)
-                                              : veta.substr(0, zacatek);
+    const std::string pred =
+        zacatek > ukazat ? "..." + veta.substr(zacatek - ukazat, ukazat) : veta.substr(0, zacatek);
     return "after \"" + pred + "\" the page has \"" +
            veta.substr(zacatek, veta.size() - zacatek - konec) + "\" where the wording has \"" +
            slova.substr(zacatek, slova.size() - zacatek - konec) + "\"";
@@ -388,6 +388,8 @@ std::string Nesouhlas(const StrankaHry& stranka, const Tvrzeni& tvrzeni)
     const Vyrok vyrok = CoTvrdiVetou(vety, stranka, vypoved->zneni);
     if (!vyrok.chyba.empty())
         return kde + ", on " + tvrzeni.nazev + ": " + vyrok.chyba;
+    if (tvrzeni.windows && !PodWine())
+        return "";
     const std::string hra = tvrzeni.hra();
     if (hra == vyrok.hodnota)
         return "";

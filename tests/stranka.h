@@ -169,6 +169,10 @@ struct Tvrzeni {
     const char* nazev;
     std::string (*hra)();
     Nedostatek (*chybi)() = nullptr;  // what finding out needs
+    // A claim of the Windows build alone: run under Wine (the wine test
+    // preset); natively, where that build is not the one under test, only
+    // its wording is held to the page.
+    bool windows = false;
 };
 
 // "" where the page states of the claim what the game does; else where the
