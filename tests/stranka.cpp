@@ -83,11 +83,20 @@ std::size_t SpolecnyKonec(const std::string& a, const std::string& b, std::size_
 // they share.
 std::string Rozdil(const std::string& veta, const std::string& slova)
 {
-    const std::size_t zacatek = SpolecnyZacatek(veta, slova);
-    const std::size_t konec = SpolecnyKonec(veta, slova, zacatek);
-    const std::size_t ukazat = 30;
-    const std::string pred =
-        zacatek > ukazat ? "..." + veta.substr(zacatek - ukazat, ukazat) : veta.substr(0, zacatek);
+    // Each part cut where a character starts, not inside a letter's UTF-8.
+    const auto uvnitr = [&veta](std::size_t kde) {
+        return kde < veta.size() && (static_cast<unsigned char>(veta[kde]) & 0xC0) == 0x80;
+    };
+    std::size_t zacatek = SpolecnyZacatek(veta, slova);
+    while (zacatek > 0 && uvnitr(zacatek))
+        --zacatek;
+    std::size_t konec = SpolecnyKonec(veta, slova, zacatek);
+    while (konec > 0 && uvnitr(veta.size() - konec))
+        --konec;
+    std::size_t od = zacatek > 30 ? zacatek - 30 : 0;
+    while (od > 0 && uvnitr(od))
+        --od;
+    const std::string pred = (od > 0 ? "..." : "") + veta.substr(od, zacatek - od);
     return "after \"" + pred + "\" the page has \"" +
            veta.substr(zacatek, veta.size() - zacatek - konec) + "\" where the wording has \"" +
            slova.substr(zacatek, slova.size() - zacatek - konec) + "\"";
