@@ -83,9 +83,9 @@ std::string VetaS(const std::vector<std::string>& vety, const std::string& slova
 
 // How a claim reads when it states hodnota, in each language.
 struct Zneni {
-    const char* hodnota;
-    const char* anglicky;
-    const char* cesky;
+    std::string hodnota;
+    std::string anglicky;  // a wording may be made of the game's texts
+    std::string cesky;
 };
 
 // What a text states of one claim: the value whose wording it holds, and

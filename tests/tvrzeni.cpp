@@ -6,6 +6,8 @@
 
 #include "stranka.h"
 
+#include "texty.h"
+
 namespace {
 
 const Nadpis Popis = {"DESCRIPTION", "POPIS"};
@@ -14,16 +16,31 @@ const Nadpis Status = {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"};
 const Nadpis Prostredi = {"ENVIRONMENT", "PROSTŘEDÍ"};
 const Nadpis Poznamky = {"NOTES", "POZNÁMKY"};
 
+// A text of the game as a sentence of a page holds it: the board or the
+// report shown in a display, every run of white space one space.
+std::string VeVete(const std::string& text)
+{
+    return Text(text);
+}
+
+// The game's texts as the pages quote them.
+const std::string Deska = VeVete(DESKA);
+const std::string Vyzvy[] = {
+    "\"" + Vyzva(1) + "\"", "\"" + Vyzva(2) + "\"", "\"" + Vyzva(3) + "\""};
+const std::string Otazka = "\"" + std::string(OTAZKA) + "\"";
+const std::string Duvod = "\"" + std::string(DUVOD) + "\"";
+// The report that the pages show, and as it would read in ascending order.
+const std::string Zprava = VeVete(Vypln(ZpravaPo("5 7 12"), {"1", "3", "12", "9"}));
+const std::string ZpravaVzestupne = VeVete(Vypln(ZpravaPo("5 7 12"), {"1", "3", "9", "12"}));
+
 // The claims of DESCRIPTION.
 const std::vector<Vypoved> VPopisu = {
     {"board",
      Overuje::Hra,
      Popis,
      {{"four rows of three",
-       "Each game shows a board of the numbers 1 to 12 in four rows of three: "
-       "1 2 3 4 5 6 7 8 9 10 11 12",
-       "Každá hra ukáže desku s čísly 1 až 12 ve čtyřech řadách po třech: "
-       "1 2 3 4 5 6 7 8 9 10 11 12"}}},
+       "Each game shows a board of the numbers 1 to 12 in four rows of three: " + Deska,
+       "Každá hra ukáže desku s čísly 1 až 12 ve čtyřech řadách po třech: " + Deska}}},
     {"drawn_before_the_board",
      Overuje::Hra,
      Popis,
@@ -35,10 +52,10 @@ const std::vector<Vypoved> VPopisu = {
      Overuje::Hra,
      Popis,
      {{"one at a time",
-       "The game then asks for three numbers of your own, one at a time, with the prompts "
-       "\"Vyberte 1. cislo: \", \"Vyberte 2. cislo: \" and \"Vyberte 3. cislo: \".",
-       "Hra se pak ptá na tři vaše čísla, jedno po druhém, výzvami \"Vyberte 1. cislo: \", "
-       "\"Vyberte 2. cislo: \" a \"Vyberte 3. cislo: \"."}}},
+       "The game then asks for three numbers of your own, one at a time, with the prompts " +
+           Vyzvy[0] + ", " + Vyzvy[1] + " and " + Vyzvy[2] + ".",
+       "Hra se pak ptá na tři vaše čísla, jedno po druhém, výzvami " + Vyzvy[0] + ", " + Vyzvy[1] +
+           " a " + Vyzvy[2] + "."}}},
     {"numbers_from_1_to_12",
      Overuje::Hra,
      Popis,
@@ -80,27 +97,24 @@ const std::vector<Vypoved> VPopisu = {
      {{"drawn",
        "After the third number the game reports how many of your numbers the computer drew "
        "too, then both picks, yours in the order entered and the computer's in the order drawn, "
-       "each number followed by a space, the last one too: Pocet uhodnutych cisel: 1 Vami "
-       "vybrana cisla: 5 7 12 Cisla vybrana pocitacem: 3 12 9",
+       "each number followed by a space, the last one too: " +
+           Zprava,
        "Po třetím čísle hra oznámí, kolik z vašich čísel vylosoval i počítač, a pak oba výběry, "
        "váš v pořadí zadání a počítačův v pořadí losování, za každým číslem mezera, i za "
-       "posledním: Pocet uhodnutych cisel: 1 Vami vybrana cisla: 5 7 12 Cisla vybrana "
-       "pocitacem: 3 12 9"},
+       "posledním: " +
+           Zprava},
       {"ascending",
        "After the third number the game reports how many of your numbers the computer drew "
        "too, then both picks, yours in the order entered and the computer's in ascending order, "
-       "each number followed by a space, the last one too: Pocet uhodnutych cisel: 1 Vami "
-       "vybrana cisla: 5 7 12 Cisla vybrana pocitacem: 3 9 12",
+       "each number followed by a space, the last one too: " +
+           ZpravaVzestupne,
        "Po třetím čísle hra oznámí, kolik z vašich čísel vylosoval i počítač, a pak oba výběry, "
-       "váš v pořadí zadání a počítačův vzestupně, za každým číslem mezera, i za posledním: "
-       "Pocet uhodnutych cisel: 1 Vami vybrana cisla: 5 7 12 Cisla vybrana pocitacem: 3 9 "
-       "12"}}},
+       "váš v pořadí zadání a počítačův vzestupně, za každým číslem mezera, i za posledním: " +
+           ZpravaVzestupne}}},
     {"question",
      Overuje::Hra,
      Popis,
-     {{"after the report",
-       "Then it asks \"Chcete hrat znovu (A/N)? \".",
-       "Potom se zeptá \"Chcete hrat znovu (A/N)? \"."}}},
+     {{"after the report", "Then it asks " + Otazka + ".", "Potom se zeptá " + Otazka + "."}}},
     {"first_character_of_an_answer",
      Overuje::Hra,
      Popis,
@@ -254,10 +268,11 @@ const std::vector<Vypoved> VeStatusu = {
      Status,
      {{"one line",
        "Where standard output cannot be written or standard input cannot be read, loterie "
-       "stops at once and writes one line to standard error, \"loterie: \" and the reason.",
+       "stops at once and writes one line to standard error, " +
+           Duvod + " and the reason.",
        "Když nelze zapisovat na standardní výstup nebo číst ze standardního vstupu, loterie "
-       "okamžitě přestane a vypíše na standardní chybový výstup jeden řádek, \"loterie: \" "
-       "a důvod."}}},
+       "okamžitě přestane a vypíše na standardní chybový výstup jeden řádek, " +
+           Duvod + " a důvod."}}},
     // The reasons where the system gives none come of no run of the whole
     // game: tests/konzole_test.cpp checks them as CHYBA_CTENI and
     // CHYBA_ZAPISU, and this wording pins which is which.
@@ -265,10 +280,10 @@ const std::vector<Vypoved> VeStatusu = {
      Overuje::Hra,
      Status,
      {{"English",
-       "The reason is the system's message, in English; where the system gives none, it is "
-       "chyba cteni (input) or chyba zapisu (output).",
-       "Důvod je hlášení systému, anglicky; kde ho systém nedává, je to chyba cteni (vstup) "
-       "nebo chyba zapisu (výstup)."}}},
+       "The reason is the system's message, in English; where the system gives none, it is " +
+           std::string(CHYBA_CTENI) + " (input) or " + CHYBA_ZAPISU + " (output).",
+       "Důvod je hlášení systému, anglicky; kde ho systém nedává, je to " +
+           std::string(CHYBA_CTENI) + " (vstup) nebo " + CHYBA_ZAPISU + " (výstup)."}}},
     {"unreadable_input_told_below_the_prompt",
      Overuje::Terminal,
      Status,
