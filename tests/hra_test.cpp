@@ -1327,13 +1327,15 @@ std::string TextDoRoury()
 }
 
 // The files that the trace stopa says were opened other than for writing,
-// the loader's libraries and terminfo's entries left out.
+// the loader's libraries and terminfo's entries left out, and the process's
+// own view of itself in /proc, which a sanitizer's runtime reads.
 std::vector<std::string> OtevreneKeCteni(const Stopa& stopa)
 {
     std::ifstream soubor(stopa.Cesta());
     std::vector<std::string> otevrene;
     const std::regex otevreni("^(open|openat)\\(.*\"([^\"]*)\".*= [0-9]+$");
-    const std::regex knihovna("^/etc/ld\\.so\\.cache$|\\.so(\\.[0-9]+)*$|/terminfo/");
+    const std::regex knihovna(
+        "^/etc/ld\\.so\\.cache$|\\.so(\\.[0-9]+)*$|/terminfo/|^/proc/self/[a-z]+$");
     std::smatch nalez;
     for (std::string radek; std::getline(soubor, radek);)
         if (std::regex_match(radek, nalez, otevreni) && !std::regex_search(nalez.str(2), knihovna))
