@@ -1122,9 +1122,14 @@ std::string KonceRadkuNaKonciVstupu()
     return pocty == "1,1,1,1" ? "one" : pocty == "0,0,0,0" ? "none" : "at the prompts " + pocty;
 }
 
+// What the game makes of a last line without a line feed: an entry, and a
+// rejected one gets its prompt again before the end.
 std::string PosledniRadekBezKonce()
 {
-    return Pribeh(Spust("1\n2\n3").vystup) == "B 1 2 3 R1,2,3 Q LF" ? "counts" : "does not";
+    if (Pribeh(Spust("1\n2\n3").vystup) != "B 1 2 3 R1,2,3 Q LF")
+        return "does not";
+    const std::string odmitnuty = Pribeh(Spust("1\n2\nx").vystup);
+    return odmitnuty == "B 1 2 3 3 LF" ? "counts" : "counts; a rejected one tells " + odmitnuty;
 }
 
 std::string Argumenty()
@@ -1257,58 +1262,296 @@ std::string KdySemeno()
     return stejne ? "every game" : "once";
 }
 
+// The story of a run of vstup, for the claims that only a story tells.
+std::string PribehBehu(const std::string& vstup)
+{
+    return Pribeh(Spust(vstup).vystup);
+}
+
+// The numbers of each row of the board, read as words.
+std::vector<std::vector<int>> CislaDesky(const std::string& vystup)
+{
+    std::vector<std::vector<int>> radky;
+    for (const std::string& radek : RadkyDesky(vystup)) {
+        std::istringstream slova(radek);
+        radky.emplace_back(std::istream_iterator<int>(slova), std::istream_iterator<int>());
+    }
+    return radky;
+}
+
+// The board of a first game and of a second: four rows of three numbers,
+// 1 to 12 in order, both as the game's own board (B).
+std::string DeskaHry()
+{
+    const Beh beh = Spust("1\n2\n3\na\n");
+    const std::vector<std::vector<int>> radky = CislaDesky(beh.vystup);
+    const std::vector<std::vector<int>> ctyri = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
+    if (radky != ctyri)
+        return "the rows " + ::testing::PrintToString(radky);
+    const std::string pribeh = Pribeh(beh.vystup);
+    return pribeh == "B 1 2 3 R1,2,3 Q B 1 LF" ? "four rows of three" : "the story " + pribeh;
+}
+
+// When the computer draws: under a clock frozen at one second, runs whose
+// entries differ get the same draw, which none of them has a part in.
+std::string KdyLos()
+{
+    Volby volby;
+    volby.predpona = {"faketime", "-f", "2026-12-15 12:00:00"};
+    std::vector<std::array<int, 3>> losy;
+    for (const char* vstup : {"1\n2\n3\nn\n", "10\n11\n12\nn\n", "x\n4\n4\n9\n5\nn\n"}) {
+        std::vector<Zprava> zpravy;
+        const std::string pribeh = Pribeh(Spust(vstup, volby).vystup, &zpravy);
+        if (zpravy.size() != 1)
+            return "the story " + pribeh;
+        losy.push_back(zpravy[0].pocitac);
+    }
+    const bool stejne = std::equal(losy.begin() + 1, losy.end(), losy.begin());
+    return stejne ? "before the entries" : "draws that follow the entries";
+}
+
+// The prompts, one at a time: each comes only once the entry before it has.
+std::string VyzvyPoJedne()
+{
+    for (const auto& [vstup, pribeh] :
+         {std::pair{"", "B 1 LF"}, {"5\n", "B 1 2 LF"}, {"5\n7\n", "B 1 2 3 LF"}})
+        if (PribehBehu(vstup) != pribeh)
+            return "after \"" + Cecko(vstup) + "\" the story " + PribehBehu(vstup);
+    return "one at a time";
+}
+
+// The numbers taken as entries: each of 1 to 12, over four games.
+std::string PrijataCisla()
+{
+    const std::string pribeh = PribehBehu("1\n2\n3\na\n4\n5\n6\na\n7\n8\n9\na\n10\n11\n12\nn\n");
+    return pribeh == "B 1 2 3 R1,2,3 Q B 1 2 3 R4,5,6 Q B 1 2 3 R7,8,9 Q B 1 2 3 R10,11,12 Q"
+               ? "1 to 12"
+               : "the story " + pribeh;
+}
+
+// What of a line is taken: its leading number alone, whatever follows it.
+std::string CoZRadku()
+{
+    const std::string pribeh = PribehBehu("5 7 12\n8x9\n9,10\nn\n");
+    return pribeh == "B 1 2 3 R5,8,9 Q" ? "the leading number" : "the story " + pribeh;
+}
+
+// White space before an entry, and lines of it alone, taken for nothing:
+// no entry, no prompt again.
+std::string BileZnaky()
+{
+    const std::string pribeh = PribehBehu(" \t\v\f5\n\n \t \n7\n\n\n  12\nn\n");
+    return pribeh == "B 1 2 3 R5,7,12 Q" ? "skipped" : "the story " + pribeh;
+}
+
+// Entries rejected: no number first, one too large to read, 0 and 13, a
+// number chosen already; each gets its prompt again.
+std::string OdmitnutaZadani()
+{
+    const std::string pribeh = PribehBehu("x\n-\n99999999999\n0\n13\n5\n5\n7\n12\nn\n");
+    return pribeh == "B 1 1 1 1 1 1 2 2 3 R5,7,12 Q" ? "rejected" : "the story " + pribeh;
+}
+
+// What a rejected entry brings: the same prompt right after the one it
+// answers, nothing between them.
+std::string PoOdmitnuti()
+{
+    const std::string vystup = Spust("5\nx\n7\n12\nn\n").vystup;
+    return vystup.find(Vyzva(2) + Vyzva(2)) != std::string::npos ? "the same prompt"
+                                                                 : "the output " + Cecko(vystup);
+}
+
+// What comes after the report: the question.
+std::string PoZprave()
+{
+    const std::string pribeh = PribehBehu("5\n7\n12\n");
+    return pribeh == "B 1 2 3 R5,7,12 Q LF" ? "after the report" : "the story " + pribeh;
+}
+
+// What a pipe gets of a game whose TERM can clear: the game's text alone,
+// no control byte but its line ends.
+std::string TextDoRoury()
+{
+    Volby volby;
+    volby.predpona = {"env", "TERM=xterm"};
+    const Beh beh = Spust("5\n7\n12\na\n1\n2\n3\nn\n", volby);
+    const bool ridici = std::any_of(beh.vystup.begin(), beh.vystup.end(), [](unsigned char znak) {
+        return (znak < 0x20 && znak != '\n') || znak == 0x7f;
+    });
+    const std::string pribeh = Pribeh(beh.vystup);
+    if (ridici || pribeh != "B 1 2 3 R5,7,12 Q B 1 2 3 R1,2,3 Q")
+        return "the output " + Cecko(beh.vystup);
+    return "the text alone";
+}
+
+// The files that the trace stopa says were opened other than for writing,
+// the loader's libraries and terminfo's entries left out, and the process's
+// own view of itself in /proc, which a sanitizer's runtime reads.
+std::vector<std::string> OtevreneKeCteni(const Stopa& stopa)
+{
+    std::ifstream soubor(stopa.Cesta());
+    std::vector<std::string> otevrene;
+    const std::regex otevreni("^(open|openat)\\(.*\"([^\"]*)\".*= [0-9]+$");
+    const std::regex knihovna(
+        "^/etc/ld\\.so\\.cache$|\\.so(\\.[0-9]+)*$|/terminfo/|^/proc/self/[a-z]+$");
+    std::smatch nalez;
+    for (std::string radek; std::getline(soubor, radek);)
+        if (std::regex_match(radek, nalez, otevreni) && !std::regex_search(nalez.str(2), knihovna))
+            otevrene.push_back(radek);
+    return otevrene;
+}
+
+// What files a whole run reads and writes: none written, and none read but
+// the loader's and the terminal's entry.
+std::string Soubory()
+{
+    const std::string vstup = "5\n7\n12\na\n1\n2\n3\nn\n";
+    const auto zapsane = SeStopou(vstup, {}, "trace=open,openat,creat", OtevreneProZapis).second;
+    if (!zapsane.empty())
+        return "opened for writing: " + ::testing::PrintToString(zapsane);
+    const auto ctene = SeStopou(vstup, {}, "trace=open,openat", OtevreneKeCteni).second;
+    if (!ctene.empty())
+        return "opened: " + ::testing::PrintToString(ctene);
+    return "terminfo alone read, nothing written";
+}
+
+// What keeps a test from tracing the game's files: strace, and a native game.
+Nedostatek ChybiStopaSouboru()
+{
+    if (PodWine())
+        return "under Wine the files opened are Wine's own";
+    return ChybiStrace();
+}
+
+// Where the Windows build ends its input at a Ctrl-Z byte: within a line,
+// what stands before it the last line; at a line's start, the input's end.
+std::string UKonciSouboru()
+{
+    for (const auto& [vstup, pribeh] :
+         {std::pair{
+              "5\n7\n1\x1a"
+              "2\nn\n",
+              "B 1 2 3 R5,7,1 Q LF"},
+          {"5\n\x1a"
+           "7\n12\nn\n",
+           "B 1 2 LF"}})
+        if (PribehBehu(vstup) != pribeh)
+            return "for \"" + Cecko(vstup) + "\" the story " + PribehBehu(vstup);
+    return "ends there";
+}
+
+// Where standard output cannot be written or standard input read: the game
+// stops at once, with one line of the reason on standard error.
+std::string RadekChyby()
+{
+    for (const Volby& volby :
+         {Podminky(Vystup::Plny), Podminky(Vystup::Roura, Podani::Hned, Zdroj::Adresar)}) {
+        const Beh beh = Spust(TisiceHer(), volby);
+        const bool radek = std::regex_match(beh.chyby, std::regex(Vyraz(DUVOD) + "[^\n]+\n"));
+        if (beh.status != 1 || !radek)
+            return "status " + std::to_string(beh.status) + ", standard error " + Cecko(beh.chyby);
+        if (volby.zdroj == Zdroj::Adresar && Pribeh(beh.vystup) != "B 1")
+            return "unreadable input, the story " + Pribeh(beh.vystup);
+    }
+    return "one line";
+}
+
+// A reader gone while the game writes on: the game ended by itself, not
+// playing on into the lost output.
+std::string OdchodCtenare()
+{
+    const Beh beh = Spust(TisiceHer(), Podminky(Vystup::Utnuta));
+    if (beh.konec != Konec::Sam)
+        return "it played on until given up";
+    return beh.status == 1 || beh.signal == SIGPIPE ? "ended"
+                                                    : "status " + std::to_string(beh.status);
+}
+
+// How a gone reader ends the game: with SIGPIPE at its default, then with
+// it ignored.
+std::string SigpipeNeboDuvod()
+{
+    const Beh vychozi = Spust(TisiceHer(), Vystupem(Vystup::Utnuta));
+    const Beh ignorovany = Spust(TisiceHer(), Podminky(Vystup::Utnuta));
+    auto jak = [](const Beh& beh) {
+        if (beh.signal == SIGPIPE && beh.chyby.empty())
+            return std::string("the signal");
+        if (beh.status == 1 && beh.chyby.rfind(DUVOD, 0) == 0)
+            return std::string("the reason");
+        return "status " + std::to_string(beh.status) + ", signal " + std::to_string(beh.signal) +
+               ", standard error " + Cecko(beh.chyby);
+    };
+    return jak(vychozi) + "; " + jak(ignorovany);
+}
+
+Nedostatek ChybiSigpipe()
+{
+    return ChybiPodWine("Windows has no SIGPIPE: there a gone reader is a failed write");
+}
+
+// A reader that reads only once the game is done with its writes, as the
+// whole output fits in the pipe, and so leaves after them: the game ends as
+// its final n ends it.
+std::string PozdniCtenar()
+{
+    const Beh beh = Spust("5\n7\n12\nn\n", Vystupem(Vystup::Pozde));
+    return beh.status == 0 && Pribeh(beh.vystup) == "B 1 2 3 R5,7,12 Q"
+               ? "not ended"
+               : "status " + std::to_string(beh.status) + ", signal " + std::to_string(beh.signal);
+}
+
+// The bytes of a run through every text of the game: plain ASCII, and its
+// story the game's texts alone.
+std::string TextyHry()
+{
+    const Beh beh = Spust("x\n5\n5\n7\n12\nq\na\n1\n2\n3\nn\n");
+    const bool ascii = std::all_of(
+        beh.vystup.begin(), beh.vystup.end(), [](unsigned char znak) { return znak < 0x80; });
+    const std::string pribeh = Pribeh(beh.vystup);
+    return ascii && pribeh == "B 1 1 2 2 3 R5,7,12 Q Q B 1 2 3 R1,2,3 Q"
+               ? "plain ASCII"
+               : "the output " + Cecko(beh.vystup);
+}
+
+// The Windows build under Wine, its input and output left non-blocking:
+// it waits for its input all the same, and leaves them non-blocking.
+std::string NeblokujiciPodWine()
+{
+    const std::string ceka = NeblokujiciVstup();
+    const std::string mod = SdileneProudy();
+    return ceka == "blocking" && mod == "non-blocking" ? "waits, non-blocking"
+                                                       : "input " + ceka + ", shared " + mod;
+}
+
 const Tvrzeni TvrzeniVeVetach[] = {
-    {"end_of_input_line_feed",
-     {"END OF INPUT", "KONEC VSTUPU"},
-     {{"one", "writes one line feed", "vypíše jeden konec řádku"},
-      {"none", "writes no line feed", "nevypíše žádný konec řádku"}},
-     KonceRadkuNaKonciVstupu},
-    {"last_line_without_line_feed",
-     {"END OF INPUT", "KONEC VSTUPU"},
-     {{"counts", "still counts as an entry", "se jako zadání počítá také"},
-      {"does not", "does not count", "zadání nepočítá"}},
-     PosledniRadekBezKonce},
-    {"first_character_of_an_answer",
-     {"DESCRIPTION", "POPIS"},
-     {{"the first character",
-       "Only the first character other than white space counts",
-       "Počítá se jen první znak, který není bílý"}},
-     CoZOdpovediPlati},
-    {"computer_numbers_in_the_order_drawn",
-     {"DESCRIPTION", "POPIS"},
-     {{"drawn", "computer's in the order drawn", "počítačův v pořadí losování"},
-      {"ascending", "computer's in ascending order", "počítačův vzestupně"}},
-     PoradiPocitace},
-    {"seeded_once",
-     {"DESCRIPTION", "POPIS"},
-     {{"once", "once, when the program starts", "jednou, při spuštění"},
-      {"every game", "anew before every game", "znovu před každou hrou"}},
-     KdySemeno,
-     ChybiFaketime},
-    {"arguments",
-     {"DESCRIPTION", "POPIS"},
-     {{"ignored", "ignores any it is given", "ty, které dostane, přehlíží"}},
-     Argumenty},
-    {"unreadable_input_into_a_pipe",
-     {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
-     {{"nothing", "Otherwise it adds nothing", "Jinak nepřidá nic"}},
-     PridanoKNecitelnemu},
-    {"reason_in_english",
-     {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
-     {{"English", "the system's message, in English", "hlášení systému, anglicky"}},
-     JazykDuvodu,
-     ChybiDuvodVAnglictine},
-    {"non_blocking_made_blocking",
-     {"NOTES", "POZNÁMKY"},
-     {{"blocking", "made blocking again", "opět přepne na blokující"}},
-     NeblokujiciVstup,
-     ChybiCekaniNaVstup},
-    {"non_blocking_for_whoever_shares_it",
-     {"NOTES", "POZNÁMKY"},
-     {{"blocking", "finds it blocking", "také najde blokující"},
-      {"non-blocking", "finds it non-blocking", "najde neblokující"}},
-     SdileneProudy,
-     ChybiModDeskriptoru},
+    {"board", DeskaHry},
+    {"drawn_before_the_board", KdyLos, ChybiFaketime},
+    {"prompts", VyzvyPoJedne},
+    {"numbers_from_1_to_12", PrijataCisla},
+    {"leading_number_taken", CoZRadku},
+    {"white_space_skipped", BileZnaky},
+    {"entries_rejected", OdmitnutaZadani},
+    {"rejection_not_reported", PoOdmitnuti},
+    {"question", PoZprave},
+    {"text_alone_into_a_pipe", TextDoRoury},
+    {"no_files", Soubory, ChybiStopaSouboru},
+    {"windows_input_ends_at_ctrl_z", UKonciSouboru, nullptr, true},
+    {"one_line_on_standard_error", RadekChyby},
+    {"reader_gone_ends_the_game", OdchodCtenare},
+    {"sigpipe_signal_or_reason", SigpipeNeboDuvod, ChybiSigpipe},
+    {"late_reader", PozdniCtenar},
+    {"texts_in_plain_ascii", TextyHry},
+    {"windows_leaves_non_blocking", NeblokujiciPodWine, nullptr, true},
+    {"end_of_input_line_feed", KonceRadkuNaKonciVstupu},
+    {"last_line_without_line_feed", PosledniRadekBezKonce},
+    {"first_character_of_an_answer", CoZOdpovediPlati},
+    {"computer_numbers_in_the_order_drawn", PoradiPocitace},
+    {"seeded_once", KdySemeno, ChybiFaketime},
+    {"arguments", Argumenty},
+    {"unreadable_input_into_a_pipe", PridanoKNecitelnemu},
+    {"reason_in_english", JazykDuvodu, ChybiDuvodVAnglictine},
+    {"non_blocking_made_blocking", NeblokujiciVstup, ChybiCekaniNaVstup},
+    {"non_blocking_for_whoever_shares_it", SdileneProudy, ChybiModDeskriptoru},
 };
 
 class HraTvrzeni : public ::testing::TestWithParam<std::tuple<StrankaHry, Tvrzeni>> {
@@ -1324,6 +1567,64 @@ TEST_P(HraTvrzeni, IsWhatTheGameDoes)
         PRESKOC_KDYZ(tvrzeni.chybi());
     const std::string nesouhlas = Nesouhlas(stranka, tvrzeni);
     EXPECT_TRUE(nesouhlas.empty()) << nesouhlas;
+}
+
+// The claims that this binary runs are those worded for it, each once: a
+// wording that no run checks would hold its sentence unchecked.
+TEST(ManualPagesClaims, AreEachRunByTheHraBinary)
+{
+    std::vector<const char*> nazvy;
+    for (const Tvrzeni& tvrzeni : TvrzeniVeVetach)
+        nazvy.push_back(tvrzeni.nazev);
+    EXPECT_EQ(NeovereneVypovedi(nazvy, Overuje::Hra), "");
+}
+
+// The sentences of a section that some claim (or exemption) holds, in the
+// page's language.
+std::vector<std::string> DrzeneVety(const StrankaHry& stranka, const Nadpis& oddil)
+{
+    std::vector<std::string> vety;
+    for (const Vypoved& vypoved : Vypovedi())
+        if (std::string(vypoved.oddil.anglicky) == oddil.anglicky)
+            for (const Zneni& z : vypoved.zneni)
+                vety.emplace_back(stranka.cesky ? z.cesky : z.anglicky);
+    for (const Vyjimka& vyjimka : Vyjimky())
+        if (std::string(vyjimka.oddil.anglicky) == oddil.anglicky)
+            vety.emplace_back(stranka.cesky ? vyjimka.cesky : vyjimka.anglicky);
+    return vety;
+}
+
+// Every sentence of the sections that tell what the game does is a claim's,
+// which a test runs the game for, or an exemption's that says why none
+// does: a sentence added, or changed so that no claim holds it, fails here
+// by its words; and each exemption still stands on the page.
+TEST_P(HraStranka, HoldsNoSentenceThatNoClaimHolds)
+{
+    const StrankaHry& stranka = GetParam();
+    std::string chyba;
+    const std::string html = Vykresli(stranka, &chyba);
+    ASSERT_EQ(chyba, "");
+    for (const PokrytyOddil& oddil : PokryteOddily()) {
+        const std::string cast = Oddil(html, stranka, oddil.nadpis);
+        EXPECT_FALSE(cast.empty()) << Kde(stranka, oddil.nadpis) << ": no such section";
+        const std::vector<std::string> vety =
+            oddil.seznam != nullptr ? VetyTextu(cast) : VetyOddilu(cast);
+        const std::vector<std::string> drzene = DrzeneVety(stranka, oddil.nadpis);
+        for (const std::string& veta : vety)
+            EXPECT_NE(std::find(drzene.begin(), drzene.end(), veta), drzene.end())
+                << Kde(stranka, oddil.nadpis) << ": no claim of tests/tvrzeni.cpp holds the "
+                << "sentence\n  \"" << veta << "\"\n"
+                << (oddil.seznam != nullptr
+                        ? "(its list's items are " + std::string(oddil.seznam) + "'s to read)"
+                        : std::string("(its list's items are claims too)"));
+    }
+    for (const Vyjimka& vyjimka : Vyjimky()) {
+        const std::string veta = stranka.cesky ? vyjimka.cesky : vyjimka.anglicky;
+        const std::vector<std::string> vety = VetyOddilu(Oddil(html, stranka, vyjimka.oddil));
+        EXPECT_NE(std::find(vety.begin(), vety.end(), veta), vety.end())
+            << Kde(stranka, vyjimka.oddil) << " no longer has the exempted sentence \"" << veta
+            << "\" (" << vyjimka.proc << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "stranka.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <utility>
@@ -48,6 +49,82 @@ Mezi(const std::string& html, std::size_t kde, const std::string& od, const std:
     if (konec == std::string::npos)
         return {"", std::string::npos};
     return {html.substr(zacatek + od.size(), konec - zacatek - od.size()), konec + po.size()};
+}
+
+// True where text has a capital letter at kde: an ASCII one, or a letter
+// beyond ASCII (Č), which in the pages' sentences starts one.
+bool Velke(const std::string& text, std::size_t kde)
+{
+    return kde < text.size() && ((text[kde] >= 'A' && text[kde] <= 'Z') ||
+                                 static_cast<unsigned char>(text[kde]) >= 0xC0);
+}
+
+// How many bytes a and b share at their start.
+std::size_t SpolecnyZacatek(const std::string& a, const std::string& b)
+{
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+// How many bytes a and b share at their end, not reaching into the first od
+// bytes of either.
+std::size_t SpolecnyKonec(const std::string& a, const std::string& b, std::size_t od)
+{
+    std::size_t n = 0;
+    while (n + od < a.size() && n + od < b.size() && a[a.size() - 1 - n] == b[b.size() - 1 - n])
+        ++n;
+    return n;
+}
+
+// Where the sentence veta and the wording slova part: the last words they
+// share at their start, and what each holds between that and the end that
+// they share.
+std::string Rozdil(const std::string& veta, const std::string& slova)
+{
+    // Each part cut where a character starts, not inside a letter's UTF-8.
+    const auto uvnitr = [&veta](std::size_t kde) {
+        return kde < veta.size() && (static_cast<unsigned char>(veta[kde]) & 0xC0) == 0x80;
+    };
+    std::size_t zacatek = SpolecnyZacatek(veta, slova);
+    while (zacatek > 0 && uvnitr(zacatek))
+        --zacatek;
+    std::size_t konec = SpolecnyKonec(veta, slova, zacatek);
+    while (konec > 0 && uvnitr(veta.size() - konec))
+        --konec;
+    std::size_t od = zacatek > 30 ? zacatek - 30 : 0;
+    while (od > 0 && uvnitr(od))
+        --od;
+    const std::string pred = (od > 0 ? "..." : "") + veta.substr(od, zacatek - od);
+    return "after \"" + pred + "\" the page has \"" +
+           veta.substr(zacatek, veta.size() - zacatek - konec) + "\" where the wording has \"" +
+           slova.substr(zacatek, slova.size() - zacatek - konec) + "\"";
+}
+
+// The pieces of a section's HTML that its displays and lists end: each
+// display's text with the running text before it, the lists left out.
+std::vector<std::string> KusyTextu(const std::string& html)
+{
+    std::vector<std::string> kusy;
+    std::size_t kde = 0;
+    while (kde < html.size()) {
+        const std::size_t display = html.find("</pre>", kde);
+        const std::size_t seznam = html.find("<dl", kde);
+        if (display == std::string::npos && seznam == std::string::npos)
+            break;
+        if (seznam < display) {
+            kusy.push_back(Text(html.substr(kde, seznam - kde)));
+            const std::size_t konec = html.find("</dl>", seznam);
+            kde = konec == std::string::npos ? html.size() : konec + 5;
+        } else {
+            kusy.push_back(Text(html.substr(kde, display - kde)));
+            kde = display + 6;
+        }
+    }
+    if (kde < html.size())
+        kusy.push_back(Text(html.substr(kde)));
+    return kusy;
 }
 
 }  // namespace
@@ -111,7 +188,7 @@ std::string Nazev(const StrankaHry& stranka, const Nadpis& nadpis)
 
 std::vector<CastStranky> Oddily(const std::string& html)
 {
-    // A section runs to the next one, or to the end of the text.
+    // A section runs to its end tag.
     const std::string oddil = "<section class=\"Sh\">";
     std::vector<CastStranky> oddily;
     for (std::size_t kde = html.find(oddil); kde != std::string::npos;) {
@@ -119,9 +196,12 @@ std::vector<CastStranky> Oddily(const std::string& html)
         if (zaNim == std::string::npos)
             break;
         const std::size_t dalsi = html.find(oddil, zaNim);
+        // A section ends where its tag does: after the last one come the
+        // page's date and version.
+        const std::size_t konec = std::min(html.find("</section>", zaNim), dalsi);
         oddily.push_back(
             {Text(nadpis.substr(nadpis.find('>') + 1)),
-             html.substr(zaNim, dalsi == std::string::npos ? std::string::npos : dalsi - zaNim)});
+             html.substr(zaNim, konec == std::string::npos ? std::string::npos : konec - zaNim)});
         kde = dalsi;
     }
     return oddily;
@@ -168,12 +248,8 @@ std::vector<std::string> Vety(const std::string& text)
     std::vector<std::string> vety;
     std::size_t zacatek = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool konecVety =
-            (text[i] == '.' || text[i] == '?' || text[i] == '!') &&
-            (i + 1 == text.size() || (text[i + 1] == ' ' && i + 2 < text.size() &&
-                                      // An ASCII capital, or a letter beyond ASCII (Č).
-                                      ((text[i + 2] >= 'A' && text[i + 2] <= 'Z') ||
-                                       static_cast<unsigned char>(text[i + 2]) >= 0xC0)));
+        const bool konecVety = (text[i] == '.' || text[i] == '?' || text[i] == '!') &&
+                               (i + 1 == text.size() || (text[i + 1] == ' ' && Velke(text, i + 2)));
         if (konecVety) {
             vety.push_back(text.substr(zacatek, i + 1 - zacatek));
             zacatek = i + 2;
@@ -216,20 +292,113 @@ Vyrok CoTvrdi(const std::string& text, const StrankaHry& stranka, const std::vec
     return {"", "", chyba};
 }
 
+std::vector<std::string> VetyTextu(const std::string& html)
+{
+    std::vector<std::string> vety;
+    for (const std::string& kus : KusyTextu(html)) {
+        if (kus.empty())
+            continue;
+        std::vector<std::string> dalsi = Vety(kus);
+        // Text that goes on past a display or a list in lower case is the
+        // sentence that stands before it.
+        if (!vety.empty() && !Velke(kus, 0)) {
+            vety.back() += " " + dalsi.front();
+            dalsi.erase(dalsi.begin());
+        }
+        vety.insert(vety.end(), dalsi.begin(), dalsi.end());
+    }
+    return vety;
+}
+
+std::vector<std::string> VetyOddilu(const std::string& html)
+{
+    std::vector<std::string> vety = VetyTextu(html);
+    for (const Polozka& polozka : Polozky(html))
+        for (const std::string& veta : Vety(polozka.popis))
+            vety.push_back(veta);
+    return vety;
+}
+
+Vyrok CoTvrdiVetou(
+    const std::vector<std::string>& vety, const StrankaHry& stranka,
+    const std::vector<Zneni>& zneni)
+{
+    std::vector<Vyrok> nalezene;
+    std::string moznosti;
+    // The sentence nearest to a wording, by the bytes they share at their
+    // start and end, for a message.
+    std::size_t nejblize = 0;
+    std::string nejblizsi;
+    for (const Zneni& z : zneni) {
+        const std::string slova = stranka.cesky ? z.cesky : z.anglicky;
+        moznosti += "\n  \"" + slova + "\" (" + z.hodnota + ")";
+        for (const std::string& veta : vety) {
+            if (veta == slova)
+                nalezene.push_back({z.hodnota, veta, ""});
+            const std::size_t zacatek = SpolecnyZacatek(veta, slova);
+            const std::size_t blizko = zacatek + SpolecnyKonec(veta, slova, zacatek);
+            if (blizko > nejblize) {
+                nejblize = blizko;
+                nejblizsi = "\n the nearest sentence,\n  \"";
+                nejblizsi += veta;
+                nejblizsi += "\"\n is not the wording of ";
+                nejblizsi += z.hodnota;
+                nejblizsi += ": " + Rozdil(veta, slova);
+            }
+        }
+    }
+    if (nalezene.size() == 1)
+        return nalezene[0];
+    if (nalezene.empty())
+        return {"", "", "no sentence is one of its wordings:" + moznosti + nejblizsi};
+    std::string chyba = "more than one sentence is one of its wordings:" + moznosti + "\n found:";
+    for (const Vyrok& v : nalezene)
+        chyba += "\n  \"" + v.veta + "\"";
+    return {"", "", chyba};
+}
+
+const Vypoved* NajdiVypoved(const std::string& nazev)
+{
+    for (const Vypoved& vypoved : Vypovedi())
+        if (vypoved.nazev == nazev)
+            return &vypoved;
+    return nullptr;
+}
+
+std::string NeovereneVypovedi(const std::vector<const char*>& nazvy, Overuje overuje)
+{
+    std::string chyba;
+    for (const Vypoved& vypoved : Vypovedi())
+        if (vypoved.overuje == overuje &&
+            std::count(nazvy.begin(), nazvy.end(), std::string(vypoved.nazev)) != 1)
+            chyba += "\n  worded, but run here not once: " + std::string(vypoved.nazev);
+    for (const char* nazev : nazvy) {
+        const Vypoved* vypoved = NajdiVypoved(nazev);
+        if (vypoved == nullptr || vypoved->overuje != overuje)
+            chyba += "\n  run here, but not worded for this binary: " + std::string(nazev);
+    }
+    return chyba;
+}
+
 std::string Nesouhlas(const StrankaHry& stranka, const Tvrzeni& tvrzeni)
 {
+    const Vypoved* vypoved = NajdiVypoved(tvrzeni.nazev);
+    if (vypoved == nullptr)
+        return "the claim " + std::string(tvrzeni.nazev) + " has no wording in tests/tvrzeni.cpp";
     std::string chyba;
     const std::string html = Vykresli(stranka, &chyba);
     if (html.empty())
         return chyba;
     const std::string kde =
-        "src/" + std::string(stranka.soubor) + ", " + Nazev(stranka, tvrzeni.oddil);
-    const std::string text = Text(Oddil(html, stranka, tvrzeni.oddil));
-    if (text.empty())
+        "src/" + std::string(stranka.soubor) + ", " + Nazev(stranka, vypoved->oddil);
+    const std::vector<std::string> vety = VetyOddilu(Oddil(html, stranka, vypoved->oddil));
+    if (vety.empty())
         return kde + ": no such section";
-    const Vyrok vyrok = CoTvrdi(text, stranka, tvrzeni.zneni);
+    const Vyrok vyrok = CoTvrdiVetou(vety, stranka, vypoved->zneni);
     if (!vyrok.chyba.empty())
         return kde + ", on " + tvrzeni.nazev + ": " + vyrok.chyba;
+    if (tvrzeni.windows && !PodWine())
+        return "";
     const std::string hra = tvrzeni.hra();
     if (hra == vyrok.hodnota)
         return "";

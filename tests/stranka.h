@@ -83,9 +83,9 @@ std::string VetaS(const std::vector<std::string>& vety, const std::string& slova
 
 // How a claim reads when it states hodnota, in each language.
 struct Zneni {
-    const char* hodnota;
-    const char* anglicky;
-    const char* cesky;
+    std::string hodnota;
+    std::string anglicky;  // a wording may be made of the game's texts
+    std::string cesky;
 };
 
 // What a text states of one claim: the value whose wording it holds, and
@@ -97,22 +97,91 @@ struct Vyrok {
 };
 
 // What text, in the page's language, states among the wordings zneni: it
-// must hold exactly one of them, once.
+// must hold exactly one of them, once, anywhere in its sentences.
 Vyrok CoTvrdi(const std::string& text, const StrankaHry& stranka, const std::vector<Zneni>& zneni);
 
-// A claim of the pages stated in words: the section that states it, the
-// wording of each value it may take, and what the game does, found out by
-// running it: one of those values, or what else it does.
+// What the sentences vety, in the page's language, state among the wordings
+// zneni, each a whole sentence: exactly one sentence must be one of them.
+// Where none is, chyba names the sentence nearest to a wording, and where
+// the two part.
+Vyrok CoTvrdiVetou(
+    const std::vector<std::string>& vety, const StrankaHry& stranka,
+    const std::vector<Zneni>& zneni);
+
+// The sentences of a section's running text, its tagged lists left out: a
+// display (a block kept as typed, such as a command) stands within the
+// sentence it is part of, and ends it where a capital letter follows, as
+// the place of a list does.
+std::vector<std::string> VetyTextu(const std::string& html);
+
+// Every sentence of a section: those of its running text, then those of
+// each item of its tagged lists, the items' tags left out.
+std::vector<std::string> VetyOddilu(const std::string& html);
+
+// Which test binary runs the game for a claim.
+enum class Overuje {
+    Hra,       // loterie_hra_test: the game on pipes
+    Terminal,  // loterie_terminal_test: the game on a pseudo-terminal
+};
+
+// A claim of the pages as they word it: its name, the binary that checks
+// it, the section that states it, and the wording of each value it may
+// take, each a whole sentence (tvrzeni.cpp holds them all, so that one test
+// sees every sentence that a claim holds).
+struct Vypoved {
+    const char* nazev;
+    Overuje overuje;
+    Nadpis oddil;
+    std::vector<Zneni> zneni;
+};
+
+// Every claim's wording, of both binaries.
+const std::vector<Vypoved>& Vypovedi();
+
+// A sentence of the pages that states nothing the game does, in each
+// language, and why no claim holds it.
+struct Vyjimka {
+    Nadpis oddil;
+    const char* anglicky;
+    const char* cesky;
+    const char* proc;
+};
+
+const std::vector<Vyjimka>& Vyjimky();
+
+// A section of the pages whose every sentence some claim holds, or an
+// exemption; seznam names the test that reads its tagged list's items
+// instead, where one does (nullptr: the items' sentences are claims too).
+struct PokrytyOddil {
+    Nadpis nadpis;
+    const char* seznam;
+};
+
+const std::vector<PokrytyOddil>& PokryteOddily();
+
+// The wording of the claim nazev; nullptr where it has none.
+const Vypoved* NajdiVypoved(const std::string& nazev);
+
+// A claim of the pages stated in words, as a test binary checks it: the
+// claim's name (its wording in tvrzeni.cpp), and what the game does, found
+// out by running it: one of the values worded, or what else it does.
 struct Tvrzeni {
     const char* nazev;
-    Nadpis oddil;  // the section that states it
-    std::vector<Zneni> zneni;
     std::string (*hra)();
     Nedostatek (*chybi)() = nullptr;  // what finding out needs
+    // A claim of the Windows build alone: run under Wine (the wine test
+    // preset); natively, where that build is not the one under test, only
+    // its wording is held to the page.
+    bool windows = false;
 };
 
 // "" where the page states of the claim what the game does; else where the
 // page states what, and what the game does instead.
 std::string Nesouhlas(const StrankaHry& stranka, const Tvrzeni& tvrzeni);
+
+// "" where the claims that a binary checks (overuje) are all those worded
+// for it, each once; else the ones worded and not run, or run and not
+// worded.
+std::string NeovereneVypovedi(const std::vector<const char*>& nazvy, Overuje overuje);
 
 #endif

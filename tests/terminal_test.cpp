@@ -158,95 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
         KonecVstupu{"second_game", {"5", "7", "12", "a"}, Spoj(Deska(), PrvniVyzva)}),
     PodleNazvu());
 
-// What the end-of-file key at the first prompt leaves on a terminal that
-// can clear: the board still there, or a cleared screen.
-std::string ObrazovkaPoKonciVstupu()
-{
-    Pty hra;
-    if (!hra.Ukazuje(Spoj(Deska(), PrvniVyzva)))
-        return "no first prompt:\n" + hra.Ukaz();
-    hra.Napis("\004");
-    if (!hra.Skonci(0))
-        return "no end with status 0:\n" + hra.Ukaz();
-    const Obrazovka radky = hra.Radky();
-    if (radky.front() == Deska().front())
-        return "kept";
-    return std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); })
-               ? "cleared"
-               : "this screen:\n" + hra.Ukaz();
-}
-
-// What the final answer n leaves on a terminal that can clear.
-std::string ObrazovkaPoOdpovediN()
-{
-    Pty hra;
-    if (!hra.Odpovidej({"5", "7", "12", "n"}) || !hra.Skonci(0))
-        return "no end with status 0:\n" + hra.Ukaz();
-    const Obrazovka radky = hra.Radky();
-    return std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); })
-               ? "cleared"
-               : "this screen:\n" + hra.Ukaz();
-}
-
-// Where the reason of input that cannot be read starts with standard output
-// on the terminal: on the row below the prompt, or after it.
-std::string DuvodNaTerminalu()
-{
-    Zapojeni zapojeni;
-    zapojeni.vstupZAdresare = true;
-    Pty hra(zapojeni);
-    if (!hra.Skonci(1))
-        return "no end with status 1:\n" + hra.Ukaz();
-    const Obrazovka radky = hra.Radky();
-    const std::size_t vyzva = Deska().size();
-    if (radky.size() > vyzva + 1 && radky[vyzva] == PrvniVyzva.front() && !radky[vyzva + 1].empty())
-        return "below";
-    return "this screen:\n" + hra.Ukaz();
-}
-
-Nedostatek ChybiKlavesaKonce()
-{
-    return ChybiPodWine("the end-of-file key is the test terminal's, never Wine's");
-}
-
-const Tvrzeni NaTerminalu[] = {
-    {"end_of_input_leaves_the_screen",
-     {"END OF INPUT", "KONEC VSTUPU"},
-     {{"kept", "without clearing the screen", "aniž by smazala obrazovku"},
-      {"cleared", "and clears the screen", "a smaže obrazovku"}},
-     ObrazovkaPoKonciVstupu,
-     ChybiKlavesaKonce},
-    {"last_answer_clears",
-     {"DESCRIPTION", "POPIS"},
-     {{"cleared",
-       "the last one included, the screen is cleared",
-       "i po té poslední, se obrazovka smaže"}},
-     ObrazovkaPoOdpovediN},
-    {"unreadable_input_told_below_the_prompt",
-     {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"},
-     {{"below", "so that the reason starts below the prompt", "takže důvod začíná pod výzvou"}},
-     DuvodNaTerminalu},
-};
-
-class TerminalStranka : public Terminal,
-                        public ::testing::WithParamInterface<std::tuple<StrankaHry, Tvrzeni>> {};
-
-// What a page's sentence says the game does on a terminal, it does.
-TEST_P(TerminalStranka, SaysWhatTheGameDoes)
-{
-    const auto& [stranka, tvrzeni] = GetParam();
-    PRESKOC_KDYZ(ChybiMandoc());
-    if (tvrzeni.chybi != nullptr)
-        PRESKOC_KDYZ(tvrzeni.chybi());
-    const std::string nesouhlas = Nesouhlas(stranka, tvrzeni);
-    EXPECT_TRUE(nesouhlas.empty()) << nesouhlas;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ManualPages, TerminalStranka,
-    ::testing::Combine(::testing::ValuesIn(Stranky), ::testing::ValuesIn(NaTerminalu)),
-    PodleNazvu());
-
 // A terminal that cannot clear, or that the game cannot look up, gets no
 // clear: a whole run plays on one screen, and nothing but text and the
 // terminal's line ends reaches it. Nor does one that could clear its
@@ -1590,5 +1501,232 @@ TEST_F(Terminal, WritesOncePerPromptAsThroughAPipe)
     const std::vector<std::string> zapisy = stopa.ZapisyDo(STDOUT_FILENO);
     EXPECT_EQ(zapisy.size(), 3U * 4 + 1) << ::testing::PrintToString(zapisy);
 }
+
+// The pages' claims that take a terminal.
+
+// What the end-of-file key at the first prompt leaves on a terminal that
+// can clear: the board still there, or a cleared screen.
+std::string ObrazovkaPoKonciVstupu()
+{
+    Pty hra;
+    if (!hra.Ukazuje(Spoj(Deska(), PrvniVyzva)))
+        return "no first prompt:\n" + hra.Ukaz();
+    hra.Napis("\004");
+    if (!hra.Skonci(0))
+        return "no end with status 0:\n" + hra.Ukaz();
+    const Obrazovka radky = hra.Radky();
+    if (radky.front() == Deska().front())
+        return "kept";
+    return std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); })
+               ? "cleared"
+               : "this screen:\n" + hra.Ukaz();
+}
+
+// What the final answer n leaves on a terminal that can clear.
+std::string ObrazovkaPoOdpovediN()
+{
+    Pty hra;
+    if (!hra.Odpovidej({"5", "7", "12", "n"}) || !hra.Skonci(0))
+        return "no end with status 0:\n" + hra.Ukaz();
+    const Obrazovka radky = hra.Radky();
+    return std::all_of(radky.begin(), radky.end(), [](const std::string& r) { return r.empty(); })
+               ? "cleared"
+               : "this screen:\n" + hra.Ukaz();
+}
+
+// Where the reason of input that cannot be read starts with standard output
+// on the terminal: on the row below the prompt, or after it.
+std::string DuvodNaTerminalu()
+{
+    Zapojeni zapojeni;
+    zapojeni.vstupZAdresare = true;
+    Pty hra(zapojeni);
+    if (!hra.Skonci(1))
+        return "no end with status 1:\n" + hra.Ukaz();
+    const Obrazovka radky = hra.Radky();
+    const std::size_t vyzva = Deska().size();
+    if (radky.size() > vyzva + 1 && radky[vyzva] == PrvniVyzva.front() && !radky[vyzva + 1].empty())
+        return "below";
+    return "this screen:\n" + hra.Ukaz();
+}
+
+Nedostatek ChybiKlavesaKonce()
+{
+    return ChybiPodWine("the end-of-file key is the test terminal's, never Wine's");
+}
+
+// What the final answer N leaves in the history of a terminal that can
+// clear it, after the shell's lines and a game.
+std::string HistoriePoOdpovediN()
+{
+    Pty hra(PoShellu());
+    const auto hrano = HrajPoShellu(hra);
+    if (!hrano)
+        return std::string("no game after the shell's lines: ") + hrano.message();
+    if (!hra.Odpovidej({"N"}) || !hra.Skonci(0))
+        return "no end with status 0:\n" + hra.Ukaz();
+    const Obrazovka historie = Historie(hra.Bajty());
+    return historie.empty() ? "empty" : "the history " + ::testing::PrintToString(historie);
+}
+
+// A game stopped by Ctrl-Z at a prompt (after odpovedi) and continued: in
+// the background first where naPozadi, then in the foreground. What it
+// prints from the stop until it reads on at that prompt: the prompt once
+// ("the prompt again"), nothing, or else what, up to an answer read there.
+std::string PoZastaveni(const std::vector<std::string>& odpovedi, bool naPozadi)
+{
+    Zapojeni zapojeni;
+    zapojeni.rizeniUloh = true;
+    Pty hra(zapojeni);
+    if (!hra.Odpovidej(odpovedi))
+        return "no prompt after the answers:\n" + hra.Ukaz();
+    const std::string vyzva =
+        odpovedi.size() < 3 ? Vyzva(static_cast<int>(odpovedi.size()) + 1) : std::string(OTAZKA);
+    if (!hra.CekaZa(vyzva) || !hra.Precteno())
+        return "no wait at \"" + vyzva + "\":\n" + hra.Ukaz();
+    hra.Napis("\032");
+    if (!hra.Zastaveno())
+        return "no stop by Ctrl-Z:\n" + hra.Ukaz();
+    const std::size_t odeslano = hra.Bajty().size();
+    if (naPozadi) {
+        hra.PokracujNaPozadi();
+        if (!hra.Zastaveno())
+            return "no stop in the background:\n" + hra.Ukaz();
+    }
+    hra.Pokracuj();
+    const bool znovu = static_cast<bool>(hra.CekaZa(vyzva + "^Z" + vyzva));
+    // An answer read at that prompt: every byte of the game's since the
+    // stop has come before its echo and the prompt that follows it.
+    const bool uCisla = odpovedi.size() < 3;
+    const std::string odpoved = uCisla ? "9\r" : "x\r";
+    const std::string dalsi = uCisla ? Vyzva(static_cast<int>(odpovedi.size()) + 2) : OTAZKA;
+    hra.Napis(odpoved);
+    if (!hra.CekaZa(dalsi))
+        return "no \"" + dalsi + "\" after the answer:\n" + hra.Ukaz();
+    const std::string poStopu = hra.Bajty().substr(odeslano);
+    if (znovu && poStopu == vyzva + Ozvena(odpoved) + dalsi)
+        return "the prompt again";
+    if (poStopu == Ozvena(odpoved) + dalsi)
+        return "nothing";
+    return "the bytes " + Cecko(poStopu);
+}
+
+// Stopped at a number prompt and at the question, and continued in the
+// foreground with fg: what the game prints there, the same at both.
+std::string PoFg()
+{
+    const std::string uCisla = PoZastaveni({"5"}, false);
+    const std::string uOtazky = PoZastaveni({"5", "7", "12"}, false);
+    return uCisla == uOtazky ? uCisla : "at a number " + uCisla + ", at the question " + uOtazky;
+}
+
+// Continued in the background with bg before fg: what the game prints of
+// its own in the background. Since the stop it prints the prompt once,
+// where fg prints it (PoFg): the background printed nothing.
+std::string PoBg()
+{
+    for (const auto& odpovedi : {std::vector<std::string>{"5"}, {"5", "7", "12"}}) {
+        const std::string po = PoZastaveni(odpovedi, true);
+        if (po != "the prompt again")
+            return "after bg, then fg: " + po;
+    }
+    return "nothing";
+}
+
+Nedostatek ChybiZastaveni()
+{
+    if (PodWine())
+        return "Ctrl-Z is the test terminal's suspend key, never Wine's";
+    return ChybiKdyz(
+        CtiStat(getpid()).stav == '?', "/proc is not mounted here: no wait can be seen");
+}
+
+// The clear that a game sends on terminals whose entries clear otherwise:
+// each entry's own.
+std::string MazaniPodleZaznamu()
+{
+    for (const char* term : {"xterm", "vt100"}) {
+        const std::string mazani = Schopnost(term, "clear");
+        Zapojeni zapojeni;
+        zapojeni.term = term;
+        Pty hra(zapojeni);
+        if (!hra.Odpovidej({"5", "7", "12", "n"}) || !hra.Skonci(0))
+            return "no end with status 0:\n" + hra.Ukaz();
+        if (hra.Bajty().find(mazani) == std::string::npos)
+            return std::string("on ") + term + " no clear " + Cecko(mazani) + " in " +
+                   Cecko(hra.Bajty());
+    }
+    return "the entry's clear";
+}
+
+Nedostatek ChybiZaznamy()
+{
+    if (PodWine())
+        return "a Windows console clears with cls, not with terminfo's strings";
+    return ChybiKdyz(
+        Schopnost("xterm", "clear").empty() || Schopnost("vt100", "clear").empty(),
+        "this machine's terminfo has no xterm or vt100 entry with a clear");
+}
+
+// Whether a game without TERM, or on a terminal that cannot clear, sends
+// anything but text and line ends.
+std::string BezMazani()
+{
+    for (const char* term : {static_cast<const char*>(nullptr), "dumb"}) {
+        Zapojeni zapojeni;
+        zapojeni.term = term;
+        Pty hra(zapojeni);
+        if (!hra.Odpovidej({"5", "7", "12", "n"}) || !hra.Skonci(0))
+            return "no end with status 0:\n" + hra.Ukaz();
+        if (hra.Bajty().find('\033') != std::string::npos)
+            return std::string("with TERM ") + (term != nullptr ? term : "unset") + " the bytes " +
+                   Cecko(hra.Bajty());
+    }
+    return "not cleared";
+}
+
+Nedostatek ChybiBezTerm()
+{
+    return ChybiPodWine("a Windows console always has cls; TERM means nothing to it");
+}
+
+const Tvrzeni NaTerminalu[] = {
+    {"end_of_input_leaves_the_screen", ObrazovkaPoKonciVstupu, ChybiKlavesaKonce},
+    {"last_answer_clears", ObrazovkaPoOdpovediN},
+    {"unreadable_input_told_below_the_prompt", DuvodNaTerminalu},
+    {"scrollback_cleared", HistoriePoOdpovediN, ChybiMazaniHistorie},
+    {"prompt_again_after_fg", PoFg, ChybiZastaveni},
+    {"nothing_after_bg", PoBg, ChybiZastaveni},
+    {"term_tells_the_clear", MazaniPodleZaznamu, ChybiZaznamy},
+    {"no_clear_without_one", BezMazani, ChybiBezTerm},
+};
+
+// The claims that this binary runs are those worded for it, each once.
+TEST(ManualPagesClaims, AreEachRunByTheTerminalBinary)
+{
+    std::vector<const char*> nazvy;
+    for (const Tvrzeni& tvrzeni : NaTerminalu)
+        nazvy.push_back(tvrzeni.nazev);
+    EXPECT_EQ(NeovereneVypovedi(nazvy, Overuje::Terminal), "");
+}
+
+class TerminalStranka : public Terminal,
+                        public ::testing::WithParamInterface<std::tuple<StrankaHry, Tvrzeni>> {};
+
+// What a page's sentence says the game does on a terminal, it does.
+TEST_P(TerminalStranka, SaysWhatTheGameDoes)
+{
+    const auto& [stranka, tvrzeni] = GetParam();
+    PRESKOC_KDYZ(ChybiMandoc());
+    if (tvrzeni.chybi != nullptr)
+        PRESKOC_KDYZ(tvrzeni.chybi());
+    const std::string nesouhlas = Nesouhlas(stranka, tvrzeni);
+    EXPECT_TRUE(nesouhlas.empty()) << nesouhlas;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ManualPages, TerminalStranka,
+    ::testing::Combine(::testing::ValuesIn(Stranky), ::testing::ValuesIn(NaTerminalu)),
+    PodleNazvu());
 
 }  // namespace
