@@ -201,42 +201,38 @@ const std::vector<Vypoved> VPopisu = {
        "spuštěními si nic neuchovává."}}},
 };
 
-// The claims of END OF INPUT.
+// The claims of END OF INPUT. Its first sentence states two, the line feed
+// and the screen: the sentence as the page has it, and the parts that vary.
+const std::string KdyzKonci =
+    "When standard input ends (the end-of-file key, Ctrl-D on most systems, or the end of a pipe "
+    "or file) at a prompt or at the question, the game ";
+const std::string KdyzKonciCesky =
+    "Když standardní vstup skončí (klávesou konce souboru, na většině systémů Ctrl-D, nebo "
+    "koncem roury či souboru) u výzvy nebo u otázky, hra ";
+const std::string JedenKonec =
+    "writes one line feed, so that the shell's prompt starts on a fresh line, and ";
+const std::string JedenKonecCesky =
+    "vypíše jeden konec řádku, aby výzva shellu začala na novém řádku, a ";
+const std::string BezMazani = "exits without clearing the screen.";
+const std::string BezMazaniCesky = "skončí, aniž by smazala obrazovku.";
+const Zneni PriKonci = {
+    "one", KdyzKonci + JedenKonec + BezMazani, KdyzKonciCesky + JedenKonecCesky + BezMazaniCesky};
+
 const std::vector<Vypoved> VKonciVstupu = {
     {"end_of_input_line_feed",
      Overuje::Hra,
      KonecVstupu,
-     {{"one",
-       "When standard input ends (the end-of-file key, Ctrl-D on most systems, or the end of a "
-       "pipe or file) at a prompt or at the question, the game writes one line feed, so that "
-       "the shell's prompt starts on a fresh line, and exits without clearing the screen.",
-       "Když standardní vstup skončí (klávesou konce souboru, na většině systémů Ctrl-D, nebo "
-       "koncem roury či souboru) u výzvy nebo u otázky, hra vypíše jeden konec řádku, aby "
-       "výzva shellu začala na novém řádku, a skončí, aniž by smazala obrazovku."},
+     {PriKonci,
       {"none",
-       "When standard input ends (the end-of-file key, Ctrl-D on most systems, or the end of a "
-       "pipe or file) at a prompt or at the question, the game writes no line feed and exits "
-       "without clearing the screen.",
-       "Když standardní vstup skončí (klávesou konce souboru, na většině systémů Ctrl-D, nebo "
-       "koncem roury či souboru) u výzvy nebo u otázky, hra nevypíše žádný konec řádku "
-       "a skončí, aniž by smazala obrazovku."}}},
+       KdyzKonci + "writes no line feed and " + BezMazani,
+       KdyzKonciCesky + "nevypíše žádný konec řádku a " + BezMazaniCesky}}},
     {"end_of_input_leaves_the_screen",
      Overuje::Terminal,
      KonecVstupu,
-     {{"kept",
-       "When standard input ends (the end-of-file key, Ctrl-D on most systems, or the end of a "
-       "pipe or file) at a prompt or at the question, the game writes one line feed, so that "
-       "the shell's prompt starts on a fresh line, and exits without clearing the screen.",
-       "Když standardní vstup skončí (klávesou konce souboru, na většině systémů Ctrl-D, nebo "
-       "koncem roury či souboru) u výzvy nebo u otázky, hra vypíše jeden konec řádku, aby "
-       "výzva shellu začala na novém řádku, a skončí, aniž by smazala obrazovku."},
+     {{"kept", PriKonci.anglicky, PriKonci.cesky},
       {"cleared",
-       "When standard input ends (the end-of-file key, Ctrl-D on most systems, or the end of a "
-       "pipe or file) at a prompt or at the question, the game writes one line feed, so that "
-       "the shell's prompt starts on a fresh line, and clears the screen.",
-       "Když standardní vstup skončí (klávesou konce souboru, na většině systémů Ctrl-D, nebo "
-       "koncem roury či souboru) u výzvy nebo u otázky, hra vypíše jeden konec řádku, aby "
-       "výzva shellu začala na novém řádku, a smaže obrazovku."}}},
+       KdyzKonci + JedenKonec + "clears the screen.",
+       KdyzKonciCesky + JedenKonecCesky + "smaže obrazovku."}}},
     {"last_line_without_line_feed",
      Overuje::Hra,
      KonecVstupu,
