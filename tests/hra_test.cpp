@@ -579,7 +579,8 @@ struct VyckaniSignalu {
 
 // A signal that ends a command at its default: SIGHUP as kill -HUP or a
 // session leader's death sends it, SIGTERM as timeout(1) and service
-// managers send it.
+// managers send it, SIGINT as Ctrl-C sends it to every command of the
+// pipeline in a terminal's foreground.
 struct KoncovySignal {
     const char* nazev;
     int cislo;
@@ -593,7 +594,7 @@ class HraSignal : public ::testing::TestWithParam<std::tuple<VyckaniSignalu, Kon
 // failure. Its input, ended only after the signal, would end it otherwise.
 TEST_P(HraSignal, EndsTheGameByTheSignalAtItsDefault)
 {
-    PRESKOC_KDYZ(ChybiPodWine("Windows has no SIGHUP nor SIGTERM of its own to end a game by"));
+    PRESKOC_KDYZ(ChybiPodWine("Windows has no SIGHUP, SIGTERM nor SIGINT of its own"));
     const auto& [ceka, signal] = GetParam();
     Volby volby;
     volby.signalPo = ceka.pribeh;
@@ -617,7 +618,9 @@ INSTANTIATE_TEST_SUITE_P(
             VyckaniSignalu{"at_the_third_prompt", "5\n7\n", "B 1 2 3"},
             VyckaniSignalu{"at_the_replay_question", "5\n7\n12\n", "B 1 2 3 R5,7,12 Q"},
             VyckaniSignalu{"in_the_second_game", "5\n7\n12\na\n", "B 1 2 3 R5,7,12 Q B 1"}),
-        ::testing::Values(KoncovySignal{"sighup", SIGHUP}, KoncovySignal{"sigterm", SIGTERM})),
+        ::testing::Values(
+            KoncovySignal{"sighup", SIGHUP}, KoncovySignal{"sigterm", SIGTERM},
+            KoncovySignal{"sigint", SIGINT})),
     PodleNazvu());
 
 // An input left non-blocking still waits for the player, however late the

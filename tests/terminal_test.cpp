@@ -1432,20 +1432,26 @@ struct Drzeni {
     bool vZapisu;
 };
 
-// A signal and how it comes: from the terminal hanging up (a window closed,
-// an ssh link dropped), which sends SIGHUP to the game that leads its
-// session, or sent by kill, as timeout(1) and service managers send SIGTERM.
+// How a signal comes: from the terminal hanging up (a window closed, an
+// ssh link dropped), which sends SIGHUP to the game that leads its
+// session; from its interrupt key, Ctrl-C, which sends SIGINT to its
+// foreground, and there lets held output go on; or by kill, as timeout(1)
+// and service managers send SIGTERM, and a script SIGINT to a game whose
+// output is held.
+enum class Odkud { Zaveseni, Klavesa, Kill };
+
 struct Signal {
     const char* nazev;
     int cislo;
-    bool zaveseni;
+    Odkud odkud;
 };
 
 class TerminalSignal : public Terminal,
                        public ::testing::WithParamInterface<std::tuple<Ceka, Drzeni, Signal>> {};
 
 // A signal at its default ends the game by that signal wherever it waits,
-// so that whoever sent it sees it (a shell 129 for SIGHUP, 143 for SIGTERM):
+// so that whoever sent it sees it (a shell 129 for SIGHUP, 130 for SIGINT,
+// 143 for SIGTERM):
 // the game neither takes a hang-up for the end of its input, nor goes on.
 // (With SIGHUP ignored, as under nohup, a hang-up in a write is a failed
 // write: see the test above.)
@@ -1454,6 +1460,8 @@ TEST_P(TerminalSignal, EndsTheGameByTheSignalAtItsDefault)
     const auto& [ceka, drzeni, signal] = GetParam();
     if (drzeni.vZapisu)
         PRESKOC_KDYZ(ChybiVolani());
+    if (signal.odkud == Odkud::Klavesa)
+        PRESKOC_KDYZ(ChybiPodWine("Wine's console ends a program at Ctrl-C in a way of its own"));
     Pty hra;
     ASSERT_TRUE(hra.Odpovidej(ceka.odpovedi));
     const int posledni = static_cast<int>(ceka.obrazovka.size()) - 1;
@@ -1463,8 +1471,10 @@ TEST_P(TerminalSignal, EndsTheGameByTheSignalAtItsDefault)
         hra.Napis("\023" + std::string(ceka.dalsi) + "\r");
         ASSERT_TRUE(hra.CekaVeVolani(Cekani::VZapisu));
     }
-    if (signal.zaveseni)
+    if (signal.odkud == Odkud::Zaveseni)
         hra.Zaves();
+    else if (signal.odkud == Odkud::Klavesa)
+        hra.Napis("\003");
     else
         ASSERT_EQ(kill(hra.Pid(), signal.cislo), 0) << std::strerror(errno);
     EXPECT_TRUE(hra.SkonciSignalem(signal.cislo));
@@ -1477,7 +1487,9 @@ INSTANTIATE_TEST_SUITE_P(
             Ceka{"at_a_number_prompt", {}, Spoj(Deska(), PrvniVyzva), "5"},
             Ceka{"at_the_replay_question", {"5", "7", "12"}, PoVyberu(), "a"}),
         ::testing::Values(Drzeni{"waiting_for_input", false}, Drzeni{"then_in_a_held_write", true}),
-        ::testing::Values(Signal{"hang_up", SIGHUP, true}, Signal{"sigterm", SIGTERM, false})),
+        ::testing::Values(
+            Signal{"hang_up", SIGHUP, Odkud::Zaveseni}, Signal{"ctrl_c", SIGINT, Odkud::Klavesa},
+            Signal{"sigint", SIGINT, Odkud::Kill}, Signal{"sigterm", SIGTERM, Odkud::Kill})),
     PodleNazvu());
 
 // On a terminal the game writes as often as through a pipe, once before
