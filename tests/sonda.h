@@ -21,8 +21,9 @@ std::vector<std::string> SeSondou();
 // What the probe told on standard error; each part empty (procesu -1)
 // where it did not tell it.
 struct Zjisteni {
-    // The console's state: its input and output code pages and the modes of
-    // standard input and output, "none" for a handle that is no console.
+    // The console's state: its input and output code pages, the modes of
+    // standard input and output, "none" for a handle that is no console,
+    // and its title, quoted and escaped to ASCII.
     std::string pred;  // before the game
     std::string po;    // after it
     int procesu = -1;  // the processes of the game's job, its own included

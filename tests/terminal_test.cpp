@@ -1205,10 +1205,11 @@ std::string Napsano(const Konzole& k)
 
 // Games ended by the answer n, by Ctrl-C or by the end of input leave the
 // terminal's settings as they were before; under Wine they leave the
-// console's input and output code pages and the modes of its input and
-// screen as they were too, which the probe reads in the same console before
-// the game and after it. Ctrl-C there runs no atexit handler nor static
-// destructor of the game's: what the game sets, it must leave as it found.
+// console's input and output code pages, the modes of its input and screen
+// and its title as they were too, which the probe reads in the same console
+// before the game and after it: a shell need not give the window its title
+// back. Ctrl-C there runs no atexit handler nor static destructor of the
+// game's: what the game sets, it must leave as it found.
 // A cls clears the console after each valid answer, and where standard
 // output is NUL, which is no console, none runs.
 TEST_P(TerminalKonzole, LeavesTheConsoleAsItFoundIt)

@@ -1,17 +1,20 @@
 // The Windows tests' probe of the console: run under Wine with the game's
-// command line after its own name, it reads the console's code pages and
-// modes, runs the game in the same console and with the same standard
-// streams, in a job that counts every process the game starts, and reads
-// them again. It tells all of it on standard error, in three lines:
+// command line after its own name, it reads the console's code pages,
+// modes and title, runs the game in the same console and with the same
+// standard streams, in a job that counts every process the game starts, and
+// reads them again. It tells all of it on standard error, in three lines:
 //
 //   before: <the state>
 //   after: <the state>
 //   processes: <how many the job has held, the game's own included>
 //
 // where a state is "input cp N, output cp N, input mode HEX, output mode
-// HEX", a mode "none" where a handle is no console. It ends with the game's
-// status, or 125 where it cannot run the game. Ctrl-C and Ctrl-Break typed
-// on the console end the game as they would, but not the probe.
+// HEX, title T", a mode "none" where a handle is no console, and T the
+// console's title in double quotes, each UTF-16 unit of it that is no
+// printable ASCII, and each '"' and '\', written as \uXXXX in hex; T is
+// "none" where the title cannot be read. It ends with the game's status, or
+// 125 where it cannot run the game. Ctrl-C and Ctrl-Break typed on the
+// console end the game as they would, but not the probe.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -20,6 +23,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -33,6 +37,34 @@ void Rezim(char (&text)[16], DWORD proud)
         std::snprintf(text, sizeof text, "none");
 }
 
+// The console's title, quoted and escaped to ASCII, or "none": a title
+// holds any text, a line end or an escape sequence too, and the state line
+// must stay one line of plain ASCII that tells every title apart.
+std::string Titulek()
+{
+    // The whole title fits: the system keeps it under 64 KiB. The count is
+    // still bounded by the buffer, where a system counts what it cut off.
+    static wchar_t titulek[32768];
+    const DWORD mista = sizeof titulek / sizeof titulek[0];
+    SetLastError(ERROR_SUCCESS);
+    const DWORD delka = GetConsoleTitleW(titulek, mista);
+    // An empty title also reads as 0, but leaves no error.
+    if (delka == 0 && GetLastError() != ERROR_SUCCESS)
+        return "none";
+    std::string text = "\"";
+    for (DWORD i = 0; i < delka && i < mista && titulek[i] != L'\0'; ++i) {
+        const wchar_t znak = titulek[i];
+        if (znak >= L' ' && znak <= L'~' && znak != L'"' && znak != L'\\') {
+            text += static_cast<char>(znak);
+        } else {
+            char kod[8];
+            std::snprintf(kod, sizeof kod, "\\u%04x", static_cast<unsigned>(znak));
+            text += kod;
+        }
+    }
+    return text + "\"";
+}
+
 // Tells the console's state, kdy saying when.
 void Stav(const char* kdy)
 {
@@ -42,12 +74,13 @@ void Stav(const char* kdy)
     Rezim(vystup, STD_OUTPUT_HANDLE);
     std::fprintf(
         stderr,
-        "%s: input cp %u, output cp %u, input mode %s, output mode %s\n",
+        "%s: input cp %u, output cp %u, input mode %s, output mode %s, title %s\n",
         kdy,
         GetConsoleCP(),
         GetConsoleOutputCP(),
         vstup,
-        vystup);
+        vystup,
+        Titulek().c_str());
 }
 
 // The probe's own answer to Ctrl-C and Ctrl-Break on its console: it lives
