@@ -26,24 +26,8 @@ function(loterie_newest vysledek vzor preset)
   set(${vysledek} "${nejnovejsi}" PARENT_SCOPE)
 endfunction()
 
-# Skips the test with the reason duvod. A macro, so that its return() ends
-# the check that calls it.
-macro(loterie_skip duvod)
-  if(NOT "$ENV{LOTERIE_NO_SKIP}" MATCHES "^0?$")
-    message(FATAL_ERROR "would skip, but skips are refused here: ${duvod}")
-  endif()
-  message(STATUS "Skipped: ${duvod}")
-  return()
-endmacro()
-
-# Skips the test with the reason where the machine has no program jmeno,
-# else finds it into the variable promenna.
-macro(loterie_needs promenna jmeno balik)
-  find_program(${promenna} ${jmeno})
-  if(NOT ${promenna})
-    loterie_skip("${jmeno} not found (Debian: install ${balik})")
-  endif()
-endmacro()
+include("${CMAKE_CURRENT_LIST_DIR}/skips.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/man-pages.cmake")
 
 # Runs the command, its standard output into the variable vystup; fails
 # with its standard error where it fails.
@@ -106,6 +90,20 @@ function(loterie_deb_files)
     endif()
   endforeach()
   loterie_report("${chyby}" "${deb}'s files" "${obsah}")
+endfunction()
+
+# Both manual pages as the package holds them, unpacked: each its source,
+# gunzipped, the English one in man6 and the Czech one in cs/man6.
+function(loterie_deb_pages)
+  loterie_needs(GZIP gzip gzip)
+  loterie_needs(CMP cmp diffutils)
+  loterie_deb(deb)
+  set(prac "${LOTERIE_SOURCE}/build/deb-pages")
+  file(REMOVE_RECURSE "${prac}")
+  loterie_page_faults(chyby "${LOTERIE_SOURCE}/build/deb-root/usr/share/man" "${LOTERIE_SOURCE}"
+                      "the .deb's usr/share/man/" "${GZIP}" "${CMP}" "${prac}")
+  file(REMOVE_RECURSE "${prac}")
+  loterie_report("${chyby}" "${deb}'s manual pages" "")
 endfunction()
 
 # lintian, pedantic: informational tags are shown, any error or warning and
