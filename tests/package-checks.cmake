@@ -26,24 +26,8 @@ function(loterie_newest vysledek vzor preset)
   set(${vysledek} "${nejnovejsi}" PARENT_SCOPE)
 endfunction()
 
-# Skips the test with the reason duvod. A macro, so that its return() ends
-# the check that calls it.
-macro(loterie_skip duvod)
-  if(NOT "$ENV{LOTERIE_NO_SKIP}" MATCHES "^0?$")
-    message(FATAL_ERROR "would skip, but skips are refused here: ${duvod}")
-  endif()
-  message(STATUS "Skipped: ${duvod}")
-  return()
-endmacro()
-
-# Skips the test with the reason where the machine has no program jmeno,
-# else finds it into the variable promenna.
-macro(loterie_needs promenna jmeno balik)
-  find_program(${promenna} ${jmeno})
-  if(NOT ${promenna})
-    loterie_skip("${jmeno} not found (Debian: install ${balik})")
-  endif()
-endmacro()
+include("${CMAKE_CURRENT_LIST_DIR}/skips.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/man-pages.cmake")
 
 # Runs the command, its standard output into the variable vystup; fails
 # with its standard error where it fails.
@@ -106,6 +90,98 @@ function(loterie_deb_files)
     endif()
   endforeach()
   loterie_report("${chyby}" "${deb}'s files" "${obsah}")
+endfunction()
+
+# Both manual pages as the package holds them, unpacked: each its source,
+# gunzipped, the English one in man6 and the Czech one in cs/man6.
+function(loterie_deb_pages)
+  loterie_needs(GZIP gzip gzip)
+  loterie_needs(CMP cmp diffutils)
+  loterie_deb(deb)
+  set(prac "${LOTERIE_SOURCE}/build/deb-pages")
+  file(REMOVE_RECURSE "${prac}")
+  loterie_page_faults(chyby "${LOTERIE_SOURCE}/build/deb-root/usr/share/man" "${LOTERIE_SOURCE}"
+                      "the .deb's usr/share/man/" "${GZIP}" "${CMP}" "${prac}")
+  file(REMOVE_RECURSE "${prac}")
+  loterie_report("${chyby}" "${deb}'s manual pages" "")
+endfunction()
+
+# The features of a hardened build that hardening-check looks for, as it
+# names them, which the game must have. Debian 12's hardening=+all asks for
+# neither stack clash protection nor control flow integrity (dpkg-buildflags
+# has no such features there), so those two lines are shown, not required.
+# Each with what it is in the flags.
+set(loterie_hardening "Position Independent Executable|PIE" "Stack protected|the stack protector"
+                      "Fortify Source functions|fortify" "Read-only relocations|RELRO, GNU_RELRO"
+                      "Immediate binding|BIND_NOW, full RELRO")
+# The functions that hardening-check may find unprotected although fortify
+# was on: the compiler leaves a call as it is where it proves its sizes
+# safe. Each with the call that it is.
+set(loterie_fortify_proven "poll|src/konzole.cpp's poll(&vstup, 1, 0), one pollfd of one")
+
+# The game's hardening, as hardening-check finds it in the packaged binary:
+# PIE, the stack protector, fortify (where the game calls a function that it
+# protects), read-only relocations and immediate binding, so full RELRO;
+# and as readelf finds it, a stack that is not executable.
+function(loterie_deb_hardening)
+  loterie_needs(HARDENING_CHECK hardening-check devscripts)
+  loterie_needs(READELF readelf binutils)
+  loterie_deb(deb)
+  set(hra "${LOTERIE_SOURCE}/build/deb-root/usr/games/loterie")
+  # Its exit status is not 0 for a feature not required here too: the
+  # lines decide.
+  execute_process(COMMAND "${HARDENING_CHECK}" --verbose "${hra}" OUTPUT_VARIABLE zprava
+                  ERROR_VARIABLE zprava)
+  set(chyby)
+  foreach(vlastnost IN LISTS loterie_hardening)
+    string(REPLACE "|" ";" vlastnost "${vlastnost}")
+    list(GET vlastnost 1 priznak)
+    list(GET vlastnost 0 vlastnost)
+    if(NOT zprava MATCHES "\n ${vlastnost}: ([^\n]*)((\n\t[^\n]*)*)")
+      list(APPEND chyby "${vlastnost} (${priznak}): not reported, expected yes")
+      continue()
+    endif()
+    set(vysledek "${CMAKE_MATCH_1}")
+    string(STRIP "${CMAKE_MATCH_2}" podrobnosti)
+    if(NOT vysledek MATCHES "^no")
+      continue()
+    endif()
+    # Fortify's no, where every function it names is a call proven safe,
+    # is a yes: fortify leaves such calls as they are.
+    if(vlastnost STREQUAL "Fortify Source functions" AND podrobnosti MATCHES "unprotected: ")
+      string(REGEX MATCHALL "unprotected: [^\t\n]+" funkce "${podrobnosti}")
+      set(neprokazane)
+      foreach(jedna IN LISTS funkce)
+        string(REPLACE "unprotected: " "" jedna "${jedna}")
+        if(NOT "${loterie_fortify_proven}" MATCHES "(^|;)${jedna}\\|")
+          list(APPEND neprokazane "${jedna}")
+        endif()
+      endforeach()
+      if(NOT neprokazane)
+        message(STATUS "Fortify: every function found unprotected is a call proven safe:"
+                       " ${loterie_fortify_proven}")
+        continue()
+      endif()
+      list(JOIN neprokazane ", " neprokazane)
+      set(vysledek "${vysledek} (unprotected: ${neprokazane})")
+    endif()
+    list(APPEND chyby "${vlastnost} (${priznak}): '${vysledek}', expected yes")
+  endforeach()
+  loterie_run(hlavicky "${READELF}" --program-headers --wide "${hra}")
+  # Offset, addresses and sizes, then the flags and the alignment.
+  set(cislo " +0x[0-9a-f]+")
+  if(NOT hlavicky MATCHES "\n *GNU_STACK${cislo}${cislo}${cislo}${cislo}${cislo} ([RWE ]*[RWE])${cislo}\n")
+    list(APPEND chyby "no GNU_STACK program header readelf shows: a stack executable by default, expected one RW")
+  else()
+    set(priznaky "${CMAKE_MATCH_1}")
+    if(priznaky MATCHES "E")
+      list(APPEND chyby "GNU_STACK is ${priznaky}: the stack executable, expected RW")
+    endif()
+  endif()
+  string(REGEX MATCH "\n *GNU_STACK[^\n]*" stack "${hlavicky}")
+  loterie_report("${chyby}" "${deb}'s usr/games/loterie is not hardened"
+                 "hardening-check --verbose:\n${zprava}readelf:${stack}")
+  message(STATUS "hardening-check --verbose:\n${zprava}readelf:${stack}")
 endfunction()
 
 # lintian, pedantic: informational tags are shown, any error or warning and

@@ -37,6 +37,8 @@ loterie_check(wine.stop          cleanup    60 "that server ended, and every Win
 loterie_check(deb.unpack         setup     120 "the newest .deb that the deb workflow preset made, unpacked into build/deb-root")
 loterie_check(deb.fields         check     300 "the control's Package, Version (the project's), Section: games, and Depends naming libc6, libstdc++6, libtinfo6")
 loterie_check(deb.files          check     300 "the game, both manual pages, the copyright and the changelog, each a regular file where Debian puts it")
+loterie_check(deb.pages          check     300 "both manual pages, gunzipped, the same bytes as their sources: src/loterie.6 in man6, src/loterie.cs.6 in cs/man6")
+loterie_check(deb.hardening      check     300 "the game PIE, its stack protected, its calls fortified where fortify protects them, RELRO and BIND_NOW (hardening-check), and its stack not executable (readelf)")
 loterie_check(deb.lintian        check     300 "lintian --info --pedantic gives no error, no warning and no hardening tag")
 loterie_check(deb.copyright      check     300 "the .deb's copyright and the recipe's debian/copyright each parse as dpkg's Dpkg::Control and as DEP-5 1.0 (python3-debian) with no warning, the recipe's giving the upstream's terms for * and debian/*")
 loterie_check(deb.installed-size check     300 "Installed-Size is what dpkg-gencontrol counts over the files, without the control and the checksums")
