@@ -1323,6 +1323,17 @@ std::string VyzvyPoJedne()
     return "one at a time";
 }
 
+// What the game is, as the pages name it: the player's three numbers of
+// the board's twelve, one prompt each, against the computer's.
+std::string CoJeHra()
+{
+    if (const std::string deska = DeskaHry(); deska != "four rows of three")
+        return "the board: " + deska;
+    if (const std::string vyzvy = VyzvyPoJedne(); vyzvy != "one at a time")
+        return "the prompts: " + vyzvy;
+    return "three out of twelve";
+}
+
 // The numbers taken as entries: each of 1 to 12, over four games.
 std::string PrijataCisla()
 {
@@ -1527,6 +1538,9 @@ std::string NeblokujiciPodWine()
 }
 
 const Tvrzeni TvrzeniVeVetach[] = {
+    {"name", CoJeHra},
+    // A synopsis of the command alone: it takes no options.
+    {"synopsis", Argumenty},
     {"board", DeskaHry},
     {"drawn_before_the_board", KdyLos, ChybiFaketime},
     {"prompts", VyzvyPoJedne},

@@ -10,6 +10,8 @@
 
 namespace {
 
+const Nadpis Jmeno = {"NAME", "JMÉNO"};
+const Nadpis Pouziti = {"SYNOPSIS", "POUŽITÍ"};
 const Nadpis Popis = {"DESCRIPTION", "POPIS"};
 const Nadpis KonecVstupu = {"END OF INPUT", "KONEC VSTUPU"};
 const Nadpis Status = {"EXIT STATUS", "NÁVRATOVÁ HODNOTA"};
@@ -32,6 +34,18 @@ const std::string Duvod = "\"" + std::string(DUVOD) + "\"";
 // The report that the pages show, and as it would read in ascending order.
 const std::string Zprava = VeVete(Vypln(ZpravaPo("5 7 12"), {"1", "3", "12", "9"}));
 const std::string ZpravaVzestupne = VeVete(Vypln(ZpravaPo("5 7 12"), {"1", "3", "9", "12"}));
+
+// The claims of NAME, which whatis(1) shows too, and of SYNOPSIS: the
+// command alone, as it takes no options.
+const std::vector<Vypoved> VZahlavi = {
+    {"name",
+     Overuje::Hra,
+     Jmeno,
+     {{"three out of twelve",
+       "loterie - a lottery of three numbers out of twelve, played against the computer",
+       "loterie - loterie tří čísel z dvanácti, hraná proti počítači"}}},
+    {"synopsis", Overuje::Hra, Pouziti, {{"ignored", "loterie", "loterie"}}},
+};
 
 // The claims of DESCRIPTION.
 const std::vector<Vypoved> VPopisu = {
@@ -400,7 +414,8 @@ const std::vector<Vypoved>& Vypovedi()
 {
     static const std::vector<Vypoved> vse = [] {
         std::vector<Vypoved> vypovedi;
-        for (const auto* oddil : {&VPopisu, &VKonciVstupu, &VeStatusu, &VProstredi, &VPoznamkach})
+        for (const auto* oddil :
+             {&VZahlavi, &VPopisu, &VKonciVstupu, &VeStatusu, &VProstredi, &VPoznamkach})
             vypovedi.insert(vypovedi.end(), oddil->begin(), oddil->end());
         return vypovedi;
     }();
@@ -421,6 +436,8 @@ const std::vector<Vyjimka>& Vyjimky()
 const std::vector<PokrytyOddil>& PokryteOddily()
 {
     static const std::vector<PokrytyOddil> oddily = {
+        {Jmeno, nullptr},
+        {Pouziti, nullptr},
         {Popis, "HraStranka.TellsTheAnswersAsTheGameTakesThem"},
         {KonecVstupu, nullptr},
         {Status, "HraStatus.IsTheOneThePageListsItUnder"},
