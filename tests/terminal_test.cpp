@@ -1461,8 +1461,8 @@ TEST_P(TerminalSignal, EndsTheGameByTheSignalAtItsDefault)
     const auto& [ceka, drzeni, signal] = GetParam();
     if (drzeni.vZapisu)
         PRESKOC_KDYZ(ChybiVolani());
-    if (signal.odkud == Odkud::Klavesa)
-        PRESKOC_KDYZ(ChybiPodWine("Wine's console ends a program at Ctrl-C in a way of its own"));
+    if (signal.cislo == SIGINT)
+        PRESKOC_KDYZ(ChybiPodWine("Wine takes SIGINT, typed or sent, for its console's Ctrl-C"));
     Pty hra;
     ASSERT_TRUE(hra.Odpovidej(ceka.odpovedi));
     const int posledni = static_cast<int>(ceka.obrazovka.size()) - 1;
